@@ -6,17 +6,32 @@ namespace calc {
 
 // The entries a calculation reads, by their names on the window.
 enum class Entry {
-    PsiText, ForceText, SafetyText,                 // bore sheet
-    ForcePsi, BoreForce, RodForceText,              // force sheet
-    Psi2Text, TempText, BoreText, StrokeText, TimeText, NumCylText, PSIDropText,  // Cv sheet
-    PsidCvEdit,                                     // pressure drop of a chosen valve
+    PsiText,
+    ForceText,
+    SafetyText, // bore sheet
+    ForcePsi,
+    BoreForce,
+    RodForceText, // force sheet
+    Psi2Text,
+    TempText,
+    BoreText,
+    StrokeText,
+    TimeText,
+    NumCylText,
+    PSIDropText, // Cv sheet
+    PsidCvEdit,  // pressure drop of a chosen valve
 };
 
 // The fields a calculation writes its results into.
 enum class Field {
-    AreaText, BoreInchText, BoreMMText,
-    PushForce, PullForce,
-    VolumeText, CfmText, UserDropText,
+    AreaText,
+    BoreInchText,
+    BoreMMText,
+    PushForce,
+    PullForce,
+    VolumeText,
+    CfmText,
+    UserDropText,
     CumCfmText,
     PsidEdit,
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/CalculatorState.h"
+#include "calc/SheetIo.h"
+
+namespace calc {
+
+// The click handlers of the calculations. Each reads its entries through the SheetIo, shows
+// every result as soon as it is known, and answers a non-numeric entry with an information
+// message. FloatingPointError leaves the handler for the window to report.
+class Calculator {
+public:
+    explicit Calculator(SheetIo& io) : io_(io) {}
+
+    void boreButtonClick();  // bore sheet
+    void forceButtonClick(); // force sheet
+    void cvButtonClick();    // valve Cv
+    void cumFlowClick();     // add CvFlow to the total
+    void resetClick();       // reset the total
+    void psidButtonClick();  // pressure drop of a chosen valve
+
+    const CalculatorState& state() const { return state_; }
+
+private:
+    SheetIo& io_;
+    CalculatorState state_;
+};
+
+} // namespace calc

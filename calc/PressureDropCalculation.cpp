@@ -1,0 +1,44 @@
+#include "calc/CalcFailure.h"
+#include "calc/CalculationSteps.h"
+#include "calc/Calculator.h"
+#include "calc/CvSteps.h"
+#include "calc/NumberText.h"
+
+namespace calc {
+
+void Calculator::psidButtonClick() {
+    using steps::currencyConstant;
+    CalculatorState& s = state_;
+    try {
+        // The valve's Cv first: without it nothing shared with the Cv sheet may change.
+        steps::readEntry(s.PsidValveCv, io_, Entry::PsidCvEdit);
+        cv::readInputs(s, io_);
+        cv::computeVolume(s);
+        if (!cv::selectCompression(s)) {
+            io_.showInformation(cv::pressureOutOfBands);
+            return;
+        }
+        cv::computeFlow(s);
+
+        // drop = (T + 460) * (Q / (22.48 * Cv))^2 / (P + 14.7)
+        s.PsidScaledFlow = divide(s.CvFlow, currencyConstant(224800));
+        s.PsidAbsTemperature = add(CalcValue::fromInteger(460), s.CvTemperature);
+        s.PsidCvRatioSquared = divide(s.PsidValveCv, s.PsidScaledFlow);
+        const long double ratio = s.PsidCvRatioSquared.toReal();
+        s.PsidCvRatioSquared = CalcValue::fromReal(ratio * ratio);
+        s.PsidAbsPressure = add(s.CvPressure, currencyConstant(147000));
+        s.PsidDropProduct = divide(s.PsidAbsTemperature, s.PsidCvRatioSquared);
+        s.PsidDrop = divide(s.PsidDropProduct, s.PsidAbsPressure);
+
+        // Two decimals of the drop as first rounded to 15 digits through its general text.
+        s.PsidResult = s.PsidDrop;
+        s.PsidResult = CalcValue::fromText(generalNumberText(s.PsidResult.real()));
+        s.PsidResult = CalcValue::fromReal(numberFromGeneralText(s.PsidResult.text()));
+        s.PsidResult = CalcValue::fromText(twoDecimalsText(s.PsidResult.real()));
+        io_.showResult(Field::PsidEdit, s.PsidResult.text());
+    } catch (const ConversionError&) {
+        io_.showInformation("Please enter numeric values only. The Cv field must have a value.");
+    }
+}
+
+} // namespace calc
