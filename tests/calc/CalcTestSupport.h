@@ -1,0 +1,94 @@
+#pragma once
+
+#include "calc/CalcFailure.h"
+#include "calc/CalcValue.h"
+#include "calc/NumberText.h"
+#include "calc/SheetIo.h"
+
+#include <QMetaType>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(calc::CalcValue)
+
+namespace calctest {
+
+inline QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Stands in for the window: the entries start with the sheets' start-up texts, the result
+// fields with theirs; every result and information message is recorded.
+class FakeSheet : public calc::SheetIo {
+public:
+    std::map<calc::Entry, std::string> entries{
+        {calc::Entry::PsiText, "60"},     {calc::Entry::ForceText, "100"},
+        {calc::Entry::SafetyText, "1.5"}, {calc::Entry::ForcePsi, "60"},
+        {calc::Entry::BoreForce, "2"},    {calc::Entry::RodForceText, "0.625"},
+        {calc::Entry::Psi2Text, "60"},    {calc::Entry::TempText, "75"},
+        {calc::Entry::BoreText, "2"},     {calc::Entry::StrokeText, "1"},
+        {calc::Entry::TimeText, "1"},     {calc::Entry::NumCylText, "1"},
+        {calc::Entry::PSIDropText, "5"},  {calc::Entry::PsidCvEdit, ""},
+    };
+    bool forceMillimetres = false;
+    bool cvMillimetres = false;
+    std::map<calc::Field, std::string> fields{
+        {calc::Field::CfmText, "0"},
+        {calc::Field::CumCfmText, "0"},
+    };
+    std::vector<std::string> messages;
+
+    std::string entryText(calc::Entry entry) const override { return entries.at(entry); }
+    bool isSelected(calc::MillimetreChoice choice) const override {
+        return choice == calc::MillimetreChoice::ForceMM ? forceMillimetres : cvMillimetres;
+    }
+    void showResult(calc::Field field, const std::string& text) override { fields[field] = text; }
+    void showInformation(const std::string& message) override { messages.push_back(message); }
+
+    QString field(calc::Field field) const {
+        auto it = fields.find(field);
+        return it == fields.end() ? QString() : q(it->second);
+    }
+    QString lastMessage() const { return messages.empty() ? QString() : q(messages.back()); }
+    // Marks every field so that a test can tell which ones a click wrote.
+    void markFields(const std::string& mark) {
+        for (calc::Field f :
+             {calc::Field::AreaText, calc::Field::BoreInchText, calc::Field::BoreMMText,
+              calc::Field::PushForce, calc::Field::PullForce, calc::Field::VolumeText,
+              calc::Field::CfmText, calc::Field::UserDropText, calc::Field::CumCfmText,
+              calc::Field::PsidEdit})
+            fields[f] = mark;
+    }
+};
+
+// Sets the decimal separator for one test and puts the point back afterwards.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(const QString& separator) {
+        calc::setDecimalSeparator(separator.toStdString());
+    }
+    ~SeparatorScope() { calc::setDecimalSeparator("."); }
+    SeparatorScope(const SeparatorScope&) = delete;
+    SeparatorScope& operator=(const SeparatorScope&) = delete;
+};
+
+// What an action ends in: "" when it succeeds, "conversion" for the conversion failure,
+// otherwise the floating-point failure's message.
+template <typename Action> QString failureOf(Action&& action) {
+    try {
+        action();
+    } catch (const calc::FloatingPointError& error) {
+        return QString::fromUtf8(error.what());
+    } catch (const calc::ConversionError&) {
+        return QStringLiteral("conversion");
+    }
+    return {};
+}
+
+inline const QString divisionByZero = QStringLiteral("Floating point division by zero");
+inline const QString invalidOperation = QStringLiteral("Invalid floating point operation");
+inline const QString overflow = QStringLiteral("Floating point overflow");
+
+} // namespace calctest
