@@ -1,0 +1,314 @@
+#include "CalcTestSupport.h"
+
+#include <QtTest>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+
+using namespace calctest;
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberFromText_data();
+    void numberFromText();
+    void veryLongTexts();
+    void ignoresGlobalLocale();
+    void currencyCountFromText_data();
+    void currencyCountFromText();
+    void realText_data();
+    void realText();
+    void currencyText_data();
+    void currencyText();
+    void generalNumberText_data();
+    void generalNumberText();
+    void generalTextReadsBack();
+    void twoDecimalsText_data();
+    void twoDecimalsText();
+};
+
+void TestNumberText::numberFromText_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("expected");
+
+    auto accept = [](const char* name, const char* sep, const QString& text, double value) {
+        QTest::newRow(name) << QString(sep) << text << true << value;
+    };
+    auto reject = [](const char* name, const char* sep, const QString& text) {
+        QTest::newRow(name) << QString(sep) << text << false << 0.0;
+    };
+
+    accept("60", ".", "60", 60);
+    accept("1.5", ".", "1.5", 1.5);
+    accept("0.625", ".", "0.625", 0.625);
+    accept("-3", ".", "-3", -3);
+    accept("plus sign", ".", "+4", 4);
+    accept("no integer digits", ".", ".5", 0.5);
+    accept("no decimals", ".", "5.", 5);
+    accept("blanks around", ".", " \t2.5 \t", 2.5);
+    accept("leading zeros", ".", "007", 7);
+    accept("0.1 is the nearest double", ".", "0.1", 0.1);
+    accept("halfway rounds to even", ".", "9007199254740993", 9007199254740992.0);
+    accept("just above halfway", ".", "9007199254740993.000000000000000000000001",
+           9007199254740994.0);
+    accept("largest double", ".", QString("179769313486231570") + QString(291, '0'), DBL_MAX);
+    accept("denormal", ".", "0." + QString(323, '0') + "5", 4.9406564584124654e-324);
+    accept("below the smallest denormal", ".", "0." + QString(400, '0') + "1", 0.0);
+    accept("comma", ",", "0,625", 0.625);
+    accept("comma, negative", ",", "-1,5", -1.5);
+    accept("two-byte separator", "\u066B", "1\u066B5", 1.5);
+
+    reject("empty", ".", "");
+    reject("blanks only", ".", "  ");
+    reject("letters", ".", "abc");
+    reject("unit", ".", "60 psi");
+    reject("comma with a point separator", ".", "1,5");
+    reject("point with a comma separator", ",", "1.5");
+    reject("grouping", ".", "1,000");
+    reject("blank grouping", ".", "1 000");
+    reject("exponent", ".", "1e3");
+    reject("capital exponent", ".", "1E3");
+    reject("inf", ".", "inf");
+    reject("nan", ".", "nan");
+    reject("hex", ".", "0x10");
+    reject("two separators", ".", "1.2.3");
+    reject("separator only", ".", ".");
+    reject("sign only", ".", "-");
+    reject("two signs", ".", "--1");
+    reject("blank after sign", ".", "- 1");
+    reject("arabic-indic digits", ".", "\u0661\u0662");
+    reject("fullwidth digits", ".", "\uFF11");
+    reject("too large for a double", ".", "1" + QString(309, '0'));
+}
+
+void TestNumberText::numberFromText() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, expected);
+
+    SeparatorScope scope(separator);
+    double value = 0.0;
+    QString failure = failureOf([&] { value = calc::numberFromText(text.toStdString()); });
+    QCOMPARE(failure, accepted ? QString() : QStringLiteral("conversion"));
+    QCOMPARE(value, expected);
+}
+
+void TestNumberText::veryLongTexts() {
+    const std::string nines(10000, '9');
+    QCOMPARE(failureOf([&] { calc::numberFromText(nines); }), QStringLiteral("conversion"));
+    QCOMPARE(calc::numberFromText("0." + std::string(10000, '0') + "1"), 0.0);
+    QCOMPARE(calc::numberFromText("1." + std::string(10000, '0') + "1"), 1.0);
+    QCOMPARE(calc::numberFromText("-0." + std::string(10000, '0') + "1"), 0.0);
+    QVERIFY(std::signbit(calc::numberFromText("-0." + std::string(10000, '0') + "1")));
+}
+
+void TestNumberText::ignoresGlobalLocale() {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        QSKIP("no locale with a decimal comma installed");
+    const double value = calc::numberFromText("1.5");
+    const std::string shown = calc::realText(188.4);
+    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE(value, 1.5);
+    QCOMPARE(q(shown), QStringLiteral("188.4"));
+}
+
+void TestNumberText::currencyCountFromText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("28.8") << "28.8" << qint64(288000) << true;
+    QTest::newRow("half a count ties to even (0)") << "0.00005" << qint64(0) << true;
+    QTest::newRow("1.5 counts ties to even (2)") << "0.00015" << qint64(2) << true;
+    QTest::newRow("above the half") << "0.000050001" << qint64(1) << true;
+    QTest::newRow("negative tie to even") << "-1.23455" << qint64(-12346) << true;
+    QTest::newRow("negative below half") << "-1.234549999" << qint64(-12345) << true;
+    QTest::newRow("largest") << "922337203685477.5807" << qint64(INT64_MAX) << true;
+    QTest::newRow("smallest") << "-922337203685477.5808" << qint64(INT64_MIN) << true;
+    QTest::newRow("just too large") << "922337203685477.5808" << qint64(0) << false;
+    QTest::newRow("rounds up out of range") << "922337203685477.58075" << qint64(0) << false;
+    QTest::newRow("many digits") << QString(30, '9') << qint64(0) << false;
+    QTest::newRow("letters") << "abc" << qint64(0) << false;
+    QTest::newRow("empty") << "" << qint64(0) << false;
+}
+
+void TestNumberText::currencyCountFromText() {
+    QFETCH(QString, text);
+    QFETCH(qint64, count);
+    QFETCH(bool, accepted);
+
+    qint64 result = 0;
+    QCOMPARE(failureOf([&] { result = calc::currencyCountFromText(text.toStdString()); }),
+             accepted ? QString() : QStringLiteral("conversion"));
+    QCOMPARE(result, count);
+}
+
+void TestNumberText::realText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("whole") << 170.0 << "."
+                           << "170";
+    QTest::newRow("188.4") << 188.4 << "."
+                           << "188.4";
+    QTest::newRow("negative") << -23.5 << "."
+                              << "-23.5";
+    QTest::newRow("comma") << 188.4 << ","
+                           << "188,4";
+    QTest::newRow("no grouping") << 1234567.5 << "."
+                                 << "1234567.5";
+    QTest::newRow("15 digits of 1/3") << 1.0 / 3.0 << "."
+                                      << "0.333333333333333";
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "."
+                               << "0.3";
+    QTest::newRow("sum just below 1.86") << 0.62 + 0.62 + 0.62 << "."
+                                         << "1.86";
+    QTest::newRow("negative zero") << -0.0 << "."
+                                   << "0";
+    QTest::newRow("largest fixed") << 999999999999999.0 << "."
+                                   << "999999999999999";
+    QTest::newRow("rounds up to 1E+15") << 999999999999999.9 << "."
+                                        << "1E+15";
+    QTest::newRow("1E+15") << 1e15 << "."
+                           << "1E+15";
+    QTest::newRow("exponent with decimals") << 1.5e17 << ","
+                                            << "1,5E+17";
+    QTest::newRow("smallest fixed") << 0.00001 << "."
+                                    << "0.00001";
+    QTest::newRow("above 1E-5") << 0.000015 << "."
+                                << "0.000015";
+    QTest::newRow("below 1E-5") << 0.0000015 << "."
+                                << "1.5E-6";
+    QTest::newRow("below 1E-5, comma") << -0.0000015 << ","
+                                       << "-1,5E-6";
+}
+
+void TestNumberText::realText() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, shown);
+
+    SeparatorScope scope(separator);
+    QCOMPARE(q(calc::realText(value)), shown);
+}
+
+void TestNumberText::currencyText_data() {
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("0.3333") << qint64(3333) << "0.3333";
+    QTest::newRow("trailing zeros") << qint64(95990) << "9.599";
+    QTest::newRow("whole") << qint64(10000) << "1";
+    QTest::newRow("zero") << qint64(0) << "0";
+    QTest::newRow("negative") << qint64(-5) << "-0.0005";
+    QTest::newRow("smallest") << qint64(INT64_MIN) << "-922337203685477.5808";
+}
+
+void TestNumberText::currencyText() {
+    QFETCH(qint64, count);
+    QFETCH(QString, shown);
+    QCOMPARE(q(calc::currencyText(count)), shown);
+}
+
+void TestNumberText::generalNumberText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("example A") << 0.544783499867854 << "."
+                               << "0.544783499867854";
+    QTest::newRow("example B, comma") << 5.56847313244784 << ","
+                                      << "5,56847313244784";
+    // 18 digits 2.42107249376944500 round up at the 15th although the exact value is below
+    // the half.
+    QTest::newRow("half away from 18 digits") << 2.421072493769445 << "."
+                                              << "2.42107249376945";
+    QTest::newRow("whole") << 925.0 << "."
+                           << "925";
+    QTest::newRow("0.0001 is fixed") << 0.0001 << "."
+                                     << "0.0001";
+    QTest::newRow("below 0.0001") << 0.00005 << "."
+                                  << "5E-5";
+    QTest::newRow("below 0.0001, comma") << 0.000054478 << ","
+                                         << "5,4478E-5";
+    QTest::newRow("1E+15") << 1e15 << "."
+                           << "1E+15";
+    QTest::newRow("negative") << -1.5 << "."
+                              << "-1.5";
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+}
+
+void TestNumberText::generalNumberText() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+
+    SeparatorScope scope(separator);
+    QCOMPARE(q(calc::generalNumberText(value)), text);
+}
+
+void TestNumberText::generalTextReadsBack() {
+    SeparatorScope scope(",");
+    QCOMPARE(calc::numberFromGeneralText("5,4478E-5"), 5.4478e-5);
+    QCOMPARE(calc::numberFromGeneralText("1E+15"), 1e15);
+    QCOMPARE(calc::numberFromGeneralText("2,5"), 2.5);
+    QCOMPARE(failureOf([] { calc::numberFromGeneralText("1E"); }), QStringLiteral("conversion"));
+    QCOMPARE(failureOf([] { calc::numberFromGeneralText("1E+999"); }),
+             QStringLiteral("conversion"));
+    QCOMPARE(calc::numberFromGeneralText("1E-999"), 0.0);
+}
+
+void TestNumberText::twoDecimalsText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0.125 away from zero") << 0.125 << "."
+                                          << "0.13";
+    QTest::newRow("0.004") << 0.004 << "."
+                           << "0.00";
+    QTest::newRow("0.005") << 0.005 << "."
+                           << "0.01";
+    QTest::newRow("below a thousandth") << 0.0009 << "."
+                                        << "0.00";
+    QTest::newRow("2.675 is below the half") << 2.675 << "."
+                                             << "2.67";
+    QTest::newRow("0.995 is below the half") << 0.995 << "."
+                                             << "0.99";
+    QTest::newRow("carry") << 9.996 << "."
+                           << "10.00";
+    QTest::newRow("no grouping") << 1061.875 << "."
+                                 << "1061.88";
+    QTest::newRow("negative") << -0.125 << "."
+                              << "-0.13";
+    QTest::newRow("negative rounding to zero") << -0.004 << "."
+                                               << "0.00";
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0.00";
+    QTest::newRow("comma") << 5.56847313244784 << ","
+                           << "5,57";
+    QTest::newRow("below 1E+18") << 123456789012345678.0 << "."
+                                 << "123456789012345680.00";
+    QTest::newRow("1E+18 and up") << 1.5e18 << "."
+                                  << "1.5E+18";
+}
+
+void TestNumberText::twoDecimalsText() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+
+    SeparatorScope scope(separator);
+    QCOMPARE(q(calc::twoDecimalsText(value)), text);
+}
+
+QTEST_APPLESS_MAIN(TestNumberText)
+#include "tst_numbertext.moc"
