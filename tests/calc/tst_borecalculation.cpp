@@ -1,0 +1,174 @@
+#include "CalcTestSupport.h"
+#include "calc/Calculator.h"
+
+#include <QtTest>
+
+using calc::CalcValue;
+using calc::Entry;
+using calc::Field;
+using namespace calctest;
+
+namespace {
+const QString numericOnly = QStringLiteral("Please enter numeric values only.");
+const QString old = QStringLiteral("old");
+
+void enter(FakeSheet& sheet, const QString& pressure, const QString& force, const QString& safety) {
+    sheet.entries[Entry::PsiText] = pressure.toStdString();
+    sheet.entries[Entry::ForceText] = force.toStdString();
+    sheet.entries[Entry::SafetyText] = safety.toStdString();
+}
+} // namespace
+
+class TestBoreCalculation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+    void failures_data();
+    void failures();
+    void stateAfterSuccess();
+    void stateAfterConversionFailure();
+    void rangeFailureKeepsUnroundedArea();
+};
+
+void TestBoreCalculation::results_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("safety");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("millimetres");
+
+    auto row = [](const char* name, const char* sep, const char* p, const char* f, const char* s,
+                  const char* area, const char* inches, const char* mm) {
+        QTest::newRow(name) << QString(sep) << QString(p) << QString(f) << QString(s)
+                            << QString(area) << QString(inches) << QString(mm);
+    };
+    row("start-up entries", ".", "60", "100", "1.5", "2.5", "1.78", "45");
+    row("whole area", ".", "80", "1000", "2", "25", "5.64", "143");
+    row("bore without trailing zero", ".", "90", "250", "1.25", "3.47", "2.1", "53");
+    row("area 16.666...", ".", "6", "100", "1", "16.67", "4.61", "117");
+    row("area 0.125 tie to even", ".", "800", "100", "1", "0.12", "0.39", "10");
+    row("190.5 mm tie to even (down)", ".", "100", "2940", "1.5", "44.1", "7.5", "190");
+    row("317.5 mm tie to even (up)", ".", "100", "12266", "1", "122.66", "12.5", "318");
+    row("zero force", ".", "60", "0", "1.5", "0", "0", "0");
+    row("area 0.004 rounds to 0", ".", "100", "0.4", "1", "0", "0", "0");
+    row("area -0.005 tie to even 0", ".", "-200", "1", "1", "0", "0", "0");
+    row("comma, start-up entries", ",", "60", "100", "1,5", "2,5", "1,78", "45");
+    row("comma, bore 2,1", ",", "90", "250", "1,25", "3,47", "2,1", "53");
+    row("comma, area 16,67", ",", "6", "100,0", "1", "16,67", "4,61", "117");
+}
+
+void TestBoreCalculation::results() {
+    QFETCH(QString, separator);
+    QFETCH(QString, pressure);
+    QFETCH(QString, force);
+    QFETCH(QString, safety);
+
+    SeparatorScope scope(separator);
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, pressure, force, safety);
+    calculator.boreButtonClick();
+
+    QVERIFY(sheet.messages.empty());
+    QTEST(sheet.field(Field::AreaText), "area");
+    QTEST(sheet.field(Field::BoreInchText), "inches");
+    QTEST(sheet.field(Field::BoreMMText), "millimetres");
+}
+
+void TestBoreCalculation::failures_data() {
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("force");
+    QTest::addColumn<QString>("safety");
+    QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("inches");
+
+    const QString huge = "1" + QString(200, '0');
+    QTest::newRow("pressure 0") << "0"
+                                << "100"
+                                << "1.5" << divisionByZero << "" << old << old;
+    QTest::newRow("pressure and force 0") << "0"
+                                          << "0"
+                                          << "1.5" << invalidOperation << "" << old << old;
+    QTest::newRow("negative area") << "-60"
+                                   << "100"
+                                   << "1.5" << invalidOperation << ""
+                                   << "-2.5" << old;
+    QTest::newRow("area beyond the rounding step") << "1"
+                                                   << "21474837"
+                                                   << "1" << invalidOperation << "" << old << old;
+    QTest::newRow("force x safety beyond a double")
+        << "1" << huge << huge << overflow << "" << old << old;
+    QTest::newRow("empty safety") << "60"
+                                  << "100"
+                                  << ""
+                                  << "" << numericOnly << old << old;
+    QTest::newRow("pressure with unit") << "60 psi"
+                                        << "100"
+                                        << "1.5"
+                                        << "" << numericOnly << old << old;
+}
+
+void TestBoreCalculation::failures() {
+    QFETCH(QString, pressure);
+    QFETCH(QString, force);
+    QFETCH(QString, safety);
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.markFields(old.toStdString());
+    enter(sheet, pressure, force, safety);
+
+    QCOMPARE(failureOf([&] { calculator.boreButtonClick(); }), failure);
+    QCOMPARE(sheet.lastMessage(), message);
+    QTEST(sheet.field(Field::AreaText), "area");
+    QTEST(sheet.field(Field::BoreInchText), "inches");
+    QCOMPARE(sheet.field(Field::BoreMMText), old);
+}
+
+void TestBoreCalculation::stateAfterSuccess() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.boreButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.BorePressure, CalcValue::fromReal(60));
+    QCOMPARE(s.BoreLoad, CalcValue::fromReal(150)); // force times safety factor
+    QCOMPARE(s.BoreSafety, CalcValue::fromReal(1.5));
+    QCOMPARE(s.BoreArea, CalcValue::fromReal(2.5));
+    QCOMPARE(s.BoreInches.kind(), CalcValue::Kind::Real);
+    QCOMPARE(q(s.BoreInches.displayText()), QStringLiteral("1.78"));
+    QCOMPARE(s.BoreMillimeters, CalcValue::fromReal(45));
+}
+
+void TestBoreCalculation::stateAfterConversionFailure() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.entries[Entry::ForceText] = "abc";
+    calculator.boreButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.BorePressure, CalcValue::fromReal(60));
+    QCOMPARE(s.BoreLoad, CalcValue::fromText("abc"));
+    QCOMPARE(s.BoreSafety, CalcValue());
+    QCOMPARE(s.BoreArea, CalcValue());
+    QCOMPARE(sheet.messages.size(), std::size_t(1));
+}
+
+void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, "3", "64424510", "1");
+    QCOMPARE(failureOf([&] { calculator.boreButtonClick(); }), invalidOperation);
+    QCOMPARE(calculator.state().BoreArea, CalcValue::fromReal(64424510.0L / 3.0L));
+}
+
+QTEST_APPLESS_MAIN(TestBoreCalculation)
+#include "tst_borecalculation.moc"

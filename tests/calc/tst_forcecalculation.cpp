@@ -1,0 +1,164 @@
+#include "CalcTestSupport.h"
+#include "calc/Calculator.h"
+
+#include <QtTest>
+
+using calc::CalcValue;
+using calc::Entry;
+using calc::Field;
+using namespace calctest;
+
+namespace {
+const QString numericOnly = QStringLiteral("Please enter numeric values only.");
+const QString old = QStringLiteral("old");
+
+void enter(FakeSheet& sheet, const QString& pressure, const QString& bore, const QString& rod,
+           bool millimetres) {
+    sheet.entries[Entry::ForcePsi] = pressure.toStdString();
+    sheet.entries[Entry::BoreForce] = bore.toStdString();
+    sheet.entries[Entry::RodForceText] = rod.toStdString();
+    sheet.forceMillimetres = millimetres;
+}
+} // namespace
+
+class TestForceCalculation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+    void failures_data();
+    void failures();
+    void stateInMillimetres();
+    void stateAfterConversionFailure();
+};
+
+void TestForceCalculation::results_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("bore");
+    QTest::addColumn<QString>("rod");
+    QTest::addColumn<bool>("millimetres");
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<QString>("pull");
+
+    auto row = [](const char* name, const char* sep, const char* p, const char* b, const char* r,
+                  bool mm, const char* push, const char* pull) {
+        QTest::newRow(name) << QString(sep) << QString(p) << QString(b) << QString(r) << mm
+                            << QString(push) << QString(pull);
+    };
+    row("start-up entries", ".", "60", "2", "0.625", false, "188.4", "170");
+    row("80/4/1", ".", "80", "4", "1", false, "1004.8", "942");
+    row("100/3.25/1", ".", "100", "3.25", "1", false, "829.16", "750.66");
+    row("90/8/1.375", ".", "90", "8", "1.375", false, "4521.6", "4388.03");
+    row("push 392.5 after the store, to even", ".", "5", "1", "0.625", false, "3.92", "2.39");
+    row("push 98.125 exact tie", ".", "20", "2.5", "0.625", false, "98.12", "91.99");
+    row("push 2.355 tie (up)", ".", "3", "1", "0.25", false, "2.36", "2.21");
+    row("no rod", ".", "100", "1", "0", false, "78.5", "78.5");
+    row("rod larger than bore", ".", "60", "1", "2", false, "47.1", "-141.3");
+    row("zero pressure", ".", "0", "2", "0.625", false, "0", "0");
+    row("negative pressure", ".", "-60", "2", "0.625", false, "-188.4", "-170");
+    row("87/50/20 mm", ".", "87", "50", "20", true, "264.64", "222.3");
+    row("100/63/20 mm", ".", "100", "63", "20", true, "482.93", "434.26");
+    row("80/32/12 mm", ".", "80", "32", "12", true, "99.68", "85.66");
+    row("start-up entries as mm", ".", "60", "2", "0.625", true, "0.29", "0.26");
+    row("comma, start-up entries", ",", "60", "2", "0,625", false, "188,4", "170");
+    row("comma, 100/3,25/1", ",", "100", "3,25", "1", false, "829,16", "750,66");
+    row("comma, 87/50/20 mm", ",", "87", "50", "20", true, "264,64", "222,3");
+}
+
+void TestForceCalculation::results() {
+    QFETCH(QString, separator);
+    QFETCH(QString, pressure);
+    QFETCH(QString, bore);
+    QFETCH(QString, rod);
+    QFETCH(bool, millimetres);
+
+    SeparatorScope scope(separator);
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.markFields("typed by the user");
+    enter(sheet, pressure, bore, rod, millimetres);
+    calculator.forceButtonClick();
+
+    QVERIFY(sheet.messages.empty());
+    QTEST(sheet.field(Field::PushForce), "push");
+    QTEST(sheet.field(Field::PullForce), "pull");
+}
+
+void TestForceCalculation::failures_data() {
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("bore");
+    QTest::addColumn<QString>("rod");
+    QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("push");
+
+    const QString huge = "1" + QString(200, '0');
+    QTest::newRow("push beyond the rounding step") << "1"
+                                                   << "10000"
+                                                   << "0.625" << invalidOperation << "" << old;
+    QTest::newRow("pull beyond the rounding step") << "60"
+                                                   << "2"
+                                                   << "10000" << invalidOperation << ""
+                                                   << "188.4";
+    QTest::newRow("area beyond a double") << "60" << huge << "1" << overflow << "" << old;
+    QTest::newRow("empty rod") << "60"
+                               << "2"
+                               << ""
+                               << "" << numericOnly << old;
+    QTest::newRow("letters in the bore") << "60"
+                                         << "2 in"
+                                         << "1"
+                                         << "" << numericOnly << old;
+}
+
+void TestForceCalculation::failures() {
+    QFETCH(QString, pressure);
+    QFETCH(QString, bore);
+    QFETCH(QString, rod);
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.markFields(old.toStdString());
+    enter(sheet, pressure, bore, rod, false);
+
+    QCOMPARE(failureOf([&] { calculator.forceButtonClick(); }), failure);
+    QCOMPARE(sheet.lastMessage(), message);
+    QTEST(sheet.field(Field::PushForce), "push");
+    QCOMPARE(sheet.field(Field::PullForce), old);
+}
+
+void TestForceCalculation::stateInMillimetres() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, "87", "50", "20", true);
+    calculator.forceButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.ForcePressure, CalcValue::fromReal(87));
+    QCOMPARE(s.ForceBoreSize, CalcValue::fromReal(50)); // kept as typed
+    QCOMPARE(s.ForceRodSize, CalcValue::fromReal(200000.0L / 254000.0L));
+    QCOMPARE(s.ForcePistonArea.kind(), CalcValue::Kind::Real);
+    QCOMPARE(s.ForceNetArea, calc::subtract(s.ForcePistonArea, s.ForceRodArea));
+    QCOMPARE(q(s.ForcePush.displayText()), QStringLiteral("264.64"));
+    QCOMPARE(q(s.ForcePull.displayText()), QStringLiteral("222.3"));
+}
+
+void TestForceCalculation::stateAfterConversionFailure() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.entries[Entry::RodForceText] = "";
+    calculator.forceButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.ForcePressure, CalcValue::fromReal(60));
+    QCOMPARE(s.ForceBoreSize, CalcValue::fromReal(2));
+    QCOMPARE(s.ForceRodSize, CalcValue::fromText(""));
+    QCOMPARE(s.ForcePistonArea, CalcValue());
+}
+
+QTEST_APPLESS_MAIN(TestForceCalculation)
+#include "tst_forcecalculation.moc"
