@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCursor>
+
+// The application's table of screen cursors: cursors registered under a number, so that
+// any control can select one by number.
+namespace ScreenCursors {
+
+// Number of the pointing-hand cursor used by link labels.
+inline constexpr int Hand = 5;
+
+// Registers `cursor` under `number`, replacing (and releasing) any cursor registered there.
+void setCursor(int number, const QCursor& cursor);
+
+// Removes the cursor registered under `number`, if any.
+void removeCursor(int number);
+
+bool hasCursor(int number);
+
+// The cursor registered under `number`, or the standard arrow when there is none.
+QCursor cursor(int number);
+
+} // namespace ScreenCursors

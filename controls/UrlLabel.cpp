@@ -1,0 +1,118 @@
+#include "controls/UrlLabel.h"
+
+#include "controls/ScreenCursors.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+
+const char* const HandCursorResource = ":/cursors/hand.png";
+constexpr int HandHotSpotX = 5;
+constexpr int HandHotSpotY = 0;
+
+// Blank means nothing but spaces and control characters (codes 0 to 32), which is wider
+// than QString::trimmed() in some places and narrower in others.
+bool isBlank(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 32) return false;
+    return true;
+}
+
+} // namespace
+
+TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
+    // Every label (re)loads the hand so the table always holds a usable cursor; a failed
+    // load leaves the number unregistered and the label falls back to the arrow.
+    const QPixmap hand(QString::fromLatin1(HandCursorResource));
+    if (hand.isNull())
+        ScreenCursors::removeCursor(ScreenCursors::Hand);
+    else
+        ScreenCursors::setCursor(ScreenCursors::Hand, QCursor(hand, HandHotSpotX, HandHotSpotY));
+    setCursor(ScreenCursors::cursor(ScreenCursors::Hand));
+
+    setFontColor(QColor(0, 0, 255));
+    // Only the underline is resolved, so family and size still come from the parent
+    // until a design sets them.
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    linkFont.setResolveMask(QFont::UnderlineResolved);
+    setFont(linkFont);
+
+    LinkMenu = new QMenu(this);
+    CopyItem = new QAction(tr("Copy"), LinkMenu);
+    connect(CopyItem, &QAction::triggered, this, &TUrlLabel::copyCaption);
+    LinkMenu->addAction(CopyItem);
+}
+
+TUrlLabel::~TUrlLabel() = default;
+
+QColor TUrlLabel::fontColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void TUrlLabel::setFontColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void TUrlLabel::click() {
+    emit clicked();
+    const QString target = isBlank(FURL) ? text() : FURL;
+    if (isBlank(target)) return;
+    // Handed over as it stands: whatever opens it decides what to make of stray blanks.
+    QDesktopServices::openUrl(QUrl(target));
+}
+
+void TUrlLabel::pressLeft() {
+    SavedColor = fontColor();
+    setFontColor(ActiveColor);
+    m_leftHeld = true;
+}
+
+void TUrlLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressLeft();
+        m_clickArmed = true;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TUrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click colours the text but must not open the address a
+    // second time. Qt may or may not have delivered a press for it already.
+    if (event->button() == Qt::LeftButton) {
+        if (!m_leftHeld) pressLeft();
+        m_clickArmed = false;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const bool isClick = m_clickArmed && rect().contains(event->position().toPoint());
+        m_clickArmed = false;
+        m_leftHeld = false;
+        // The active colour stays on while the address is being opened.
+        if (isClick) click();
+        setFontColor(SavedColor);
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
+    LinkMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TUrlLabel::copyCaption() {
+    QGuiApplication::clipboard()->setText(text());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+// A label that works as a web link: blue underlined caption, pointing-hand cursor, opens
+// its address on a left click and offers "Copy" on its context menu.
+class TUrlLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString URL READ URL WRITE setURL)
+    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
+
+public:
+    explicit TUrlLabel(QWidget* parent = nullptr);
+    ~TUrlLabel() override;
+
+    // The address to open; when blank, the caption is opened instead.
+    QString URL() const { return FURL; }
+    void setURL(const QString& url) { FURL = url; }
+
+    QColor activeColor() const { return ActiveColor; }
+    void setActiveColor(const QColor& color) { ActiveColor = color; }
+
+    // The colour the caption is drawn in.
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+    // Text colour saved when the left button goes down, put back when it comes up.
+    QColor SavedColor{0, 0, 0};
+    // Text colour while the left button is held down on the label.
+    QColor ActiveColor{128, 0, 128};
+    QMenu* LinkMenu = nullptr;
+    QAction* CopyItem = nullptr;
+
+signals:
+    // A left press and release inside the label; raised before the address is opened.
+    void clicked();
+
+protected:
+    // Opens the address (or the caption when the address is blank).
+    virtual void click();
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void copyCaption();
+    void pressLeft();
+
+    QString FURL;
+    // The left button is down and went down on the label.
+    bool m_leftHeld = false;
+    // The release of the current left press may count as a click (not after a double click).
+    bool m_clickArmed = false;
+};

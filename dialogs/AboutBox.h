@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The disclaimer. Its text is editable; edits last as long as the dialog does.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    QPushButton* OKButton = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The help text ("Contents") explaining every entry and result of the calculator sheets.
+class TAboutBox2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox2(QWidget* parent = nullptr);
+    ~TAboutBox2() override;
+
+    QFrame* Panel1 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

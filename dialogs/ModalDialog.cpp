@@ -1,0 +1,63 @@
+#include "dialogs/ModalDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+const char* const ShownBeforeProperty = "showModallyShownBefore";
+const char* const LastFocusProperty = "showModallyLastFocus";
+
+QWidget* firstTabStop(QDialog& dialog) {
+    for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&dialog))
+            return w;
+    }
+    return nullptr;
+}
+
+void centreOnScreen(QDialog& dialog) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    const int left = std::max(0, (area.width() - size.width()) / 2);
+    const int top = std::max(0, (area.height() - size.height()) / 2);
+    dialog.move(area.x() + left, area.y() + top);
+}
+
+} // namespace
+
+void setDialogFrame(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(dialog.size());
+}
+
+void showModally(QDialog& dialog) {
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+
+    QWidget* focus = nullptr;
+    if (!dialog.property(ShownBeforeProperty).toBool()) {
+        dialog.setProperty(ShownBeforeProperty, true);
+        centreOnScreen(dialog);
+        focus = firstTabStop(dialog);
+    } else {
+        focus = dialog.property(LastFocusProperty).value<QPointer<QWidget>>();
+    }
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+
+    dialog.exec();
+
+    // exec() has hidden the dialog; the window keeps its focus child, so this is the control
+    // that had the focus when it closed.
+    dialog.setProperty(LastFocusProperty,
+                       QVariant::fromValue(QPointer<QWidget>(dialog.focusWidget())));
+
+    if (previouslyActive) previouslyActive->activateWindow();
+}
