@@ -1,0 +1,219 @@
+#include "controls/ScreenCursors.h"
+#include "controls/UrlLabel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+// Collects what would have been handed to the desktop instead of starting a browser.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class TestUrlLabel : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr QColor Blue{0, 0, 255};
+    static constexpr QColor Purple{128, 0, 128};
+    const QString Caption = QStringLiteral("www.zorvell.example");
+    const QString Address = QStringLiteral("https://www.zorvell.example/");
+
+    OpenedUrls opened;
+    std::unique_ptr<QWidget> host;
+    TUrlLabel* label = nullptr;
+
+    QWindow* window() const { return host->windowHandle(); }
+    // A point on the label in window coordinates, as the mouse sees it.
+    QPoint onLabel() const { return label->geometry().center(); }
+    QPoint offLabel() const { return label->geometry().bottomRight() + QPoint(40, 40); }
+
+private slots:
+    void initTestCase() {
+        // Every scheme a test can produce, including none, so nothing reaches a real browser.
+        for (const char* scheme : {"https", "http", ""})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
+    }
+
+    void cleanupTestCase() {
+        for (const char* scheme : {"https", "http", ""})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init() {
+        host = std::make_unique<QWidget>();
+        host->resize(400, 200);
+        label = new TUrlLabel(host.get());
+        label->setGeometry(20, 20, 225, 22);
+        label->setText(Caption);
+        label->setURL(Address);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        opened.urls.clear();
+    }
+
+    void cleanup() {
+        if (label && label->LinkMenu) label->LinkMenu->hide();
+        host.reset();
+        label = nullptr;
+    }
+
+    void showsBlueUnderlinedText() {
+        QCOMPARE(label->fontColor(), Blue);
+        QVERIFY(label->font().underline());
+        QCOMPARE(label->ActiveColor, Purple);
+    }
+
+    void leftButtonColoursTextWhileHeld_data() {
+        QTest::addColumn<QColor>("activeColor");
+        QTest::newRow("default purple") << Purple;
+        QTest::newRow("designed green") << QColor(0, 128, 0);
+    }
+    void leftButtonColoursTextWhileHeld() {
+        QFETCH(QColor, activeColor);
+        label->setProperty("ActiveColor", activeColor);
+        QTest::mousePress(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(label->fontColor(), activeColor);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(label->fontColor(), Blue);
+    }
+
+    void colourStaysActiveWhileOpening() {
+        QColor colourWhileOpening;
+        connect(label, &TUrlLabel::clicked, this, [&] { colourWhileOpening = label->fontColor(); });
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(colourWhileOpening, Purple);
+        QCOMPARE(label->fontColor(), Blue);
+    }
+
+    void rightButtonLeavesColour() {
+        QTest::mousePress(window(), Qt::RightButton, {}, onLabel());
+        QCOMPARE(label->fontColor(), Blue);
+        QTest::mouseRelease(window(), Qt::RightButton, {}, onLabel());
+        QCOMPARE(label->fontColor(), Blue);
+        QVERIFY(opened.urls.isEmpty());
+    }
+
+    void mouseGestures_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("release inside") << "click" << 1;
+        QTest::newRow("release outside") << "press-leave-release" << 0;
+        QTest::newRow("double click") << "double-click" << 1;
+    }
+    void mouseGestures() {
+        QFETCH(QString, gesture);
+        QFETCH(int, opens);
+        QSignalSpy clicks(label, &TUrlLabel::clicked);
+        if (gesture == "click") {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        } else if (gesture == "press-leave-release") {
+            QTest::mousePress(window(), Qt::LeftButton, {}, onLabel());
+            QTest::mouseMove(window(), offLabel());
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, offLabel());
+        } else {
+            QTest::mouseDClick(window(), Qt::LeftButton, {}, onLabel());
+        }
+        QCOMPARE(opened.urls.size(), opens);
+        QCOMPARE(clicks.size(), opens);
+        for (const QUrl& url : std::as_const(opened.urls))
+            QCOMPARE(url, QUrl(Address));
+        QCOMPARE(label->fontColor(), Blue);
+    }
+
+    void choosesTarget_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<QUrl>>("expected");
+        QTest::newRow("address") << Address << Caption << QList<QUrl>{QUrl(Address)};
+        QTest::newRow("empty address opens caption")
+            << QString() << Caption << QList<QUrl>{QUrl(Caption)};
+        QTest::newRow("blank address opens caption")
+            << QStringLiteral(" \t\r\n\x01 ") << Caption << QList<QUrl>{QUrl(Caption)};
+        QTest::newRow("address without caption")
+            << Address << QString() << QList<QUrl>{QUrl(Address)};
+        QTest::newRow("both blank opens nothing")
+            << QStringLiteral("  ") << QStringLiteral("\t ") << QList<QUrl>{};
+        QTest::newRow("both empty opens nothing") << QString() << QString() << QList<QUrl>{};
+    }
+    void choosesTarget() {
+        QFETCH(QString, url);
+        QFETCH(QString, caption);
+        QFETCH(QList<QUrl>, expected);
+        label->setURL(url);
+        label->setText(caption);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(opened.urls, expected);
+    }
+
+    void passesTargetUntrimmed_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("trailing blanks") << Address + "  ";
+        QTest::newRow("leading blank") << " " + Address;
+        QTest::newRow("blank caption fallback") << QString();
+    }
+    void passesTargetUntrimmed() {
+        QFETCH(QString, url);
+        label->setURL(url);
+        const QString caption = QStringLiteral(" www.zorvell.example ");
+        label->setText(caption);
+        const QString target = url.isEmpty() ? caption : url;
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls.first(), QUrl(target));
+        QVERIFY(opened.urls.first() != QUrl(target.trimmed()));
+    }
+
+    void rightClickShowsCopyMenuAtPointer() {
+        QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
+        QTRY_VERIFY(label->LinkMenu->isVisible());
+        QCOMPARE(label->LinkMenu->actions(), QList<QAction*>{label->CopyItem});
+        QCOMPARE(label->CopyItem->text(), QStringLiteral("Copy"));
+        QCOMPARE(label->LinkMenu->pos(), host->mapToGlobal(onLabel()));
+    }
+
+    void copyPutsCaptionOnClipboard() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
+        QTRY_VERIFY(label->LinkMenu->isVisible());
+        const QRect item = label->LinkMenu->actionGeometry(label->CopyItem);
+        QTest::mouseClick(label->LinkMenu, Qt::LeftButton, {}, item.center());
+        QCOMPARE(QGuiApplication::clipboard()->text(), Caption);
+        QVERIFY(opened.urls.isEmpty());
+    }
+
+    void usesHandCursorFromTable() {
+        QVERIFY(ScreenCursors::hasCursor(ScreenCursors::Hand));
+        const QCursor cursor = label->cursor();
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QCOMPARE(cursor.hotSpot(), QPoint(5, 0));
+        QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+        QCOMPARE(cursor.pixmap().cacheKey(),
+                 ScreenCursors::cursor(ScreenCursors::Hand).pixmap().cacheKey());
+    }
+
+    void arrowWhenHandResourceMissing() {
+        Q_CLEANUP_RESOURCE(pictures);
+        TUrlLabel withoutHand(host.get());
+        const bool registered = ScreenCursors::hasCursor(ScreenCursors::Hand);
+        const Qt::CursorShape shape = withoutHand.cursor().shape();
+        Q_INIT_RESOURCE(pictures);
+        QVERIFY(!registered);
+        QCOMPARE(shape, Qt::ArrowCursor);
+        TUrlLabel withHand(host.get());
+        QCOMPARE(withHand.cursor().shape(), Qt::BitmapCursor);
+    }
+};
+
+QTEST_MAIN(TestUrlLabel)
+#include "tst_urllabel.moc"
