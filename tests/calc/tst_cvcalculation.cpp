@@ -1,0 +1,287 @@
+#include "CalcTestSupport.h"
+#include "calc/Calculator.h"
+
+#include <QtTest>
+
+using calc::CalcValue;
+using calc::Entry;
+using calc::Field;
+using namespace calctest;
+
+namespace {
+const QString numericOnly = QStringLiteral("Please enter numeric values only.");
+const QString outOfBands = QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
+const QString old = QStringLiteral("old");
+
+// Entries in the order the calculation reads them.
+const Entry inputs[] = {Entry::Psi2Text,   Entry::TempText, Entry::BoreText,
+                        Entry::StrokeText, Entry::TimeText, Entry::NumCylText};
+
+// "name=value" pairs change the start-up entries; "mm" selects millimetres for the bore.
+void enter(FakeSheet& sheet, const QString& changes) {
+    static const std::map<QString, Entry> names{
+        {"psi", Entry::Psi2Text},      {"temp", Entry::TempText}, {"bore", Entry::BoreText},
+        {"stroke", Entry::StrokeText}, {"time", Entry::TimeText}, {"cylinders", Entry::NumCylText},
+        {"drop", Entry::PSIDropText},
+    };
+    for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
+        if (change == "mm") {
+            sheet.cvMillimetres = true;
+            continue;
+        }
+        const QStringList parts = change.split('=');
+        sheet.entries[names.at(parts[0])] = parts.value(1).toStdString();
+    }
+}
+} // namespace
+
+class TestCvCalculation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+    void failures_data();
+    void failures();
+    void stateAfterSuccess();
+    void faultyEntryKeepsLaterState_data();
+    void faultyEntryKeepsLaterState();
+    void faultyDropKeepsFlow();
+    void pressureOutsideBandsFirstClick();
+    void pressureOutsideBandsAfterSuccess_data();
+    void pressureOutsideBandsAfterSuccess();
+    void zeroTimeKeepsFlow();
+};
+
+void TestCvCalculation::results_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("cv");
+
+    auto row = [](const char* name, const char* sep, const char* changes, const char* volume,
+                  const char* flow, const char* cv) {
+        QTest::newRow(name) << QString(sep) << QString(changes) << QString(volume) << QString(flow)
+                            << QString(cv);
+    };
+    row("start-up entries, 60 psi takes row 6", ".", "", "3.14", "0.62", "0.034");
+    row("bore 50 mm", ".", "bore=50 mm", "3.04", "0.6", "0.033");
+    row("59.99 psi, row 5", ".", "psi=59.99", "3.14", "0.56", "0.031");
+    row("10 psi, row 1", ".", "psi=10", "3.14", "0.25", "0.026");
+    row("9.99 psi, row 0", ".", "psi=9.99", "3.14", "0.17", "0.018");
+    row("0 psi, row 0", ".", "psi=0", "3.14", "0.17", "0.025");
+    row("120 psi, row 11", ".", "psi=120", "3.14", "1", "0.04");
+    row("volume 0.785 tie to even", ".", "bore=1", "0.78", "0.15", "0.008");
+    row("32-bit 5.7 keeps the flow below 0.475", ".", "bore=1.75", "2.4", "0.47", "0.026");
+    row("32-bit 1.6 lifts the flow above 0.785", ".", "psi=5 bore=1.5 stroke=24 time=3", "42.39",
+        "0.79", "0.095");
+    row("time x 28.8 is Currency 9.5999", ".", "time=0.33333", "3.14", "1.86", "0.103");
+    row("drop 0 becomes 0.001 psi", ".", "drop=0", "3.14", "0.62", "2.334");
+    row("80 psi, row 8", ".", "psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2 drop=2",
+        "251.2", "123.86", "9.298");
+    row("comma, start-up entries", ",", "", "3,14", "0,62", "0,034");
+    row("comma, bore 1,75", ",", "bore=1,75", "2,4", "0,47", "0,026");
+    row("comma, time 0,33333", ",", "time=0,33333", "3,14", "1,86", "0,103");
+    row("comma, drop 0,0", ",", "drop=0,0", "3,14", "0,62", "2,334");
+}
+
+void TestCvCalculation::results() {
+    QFETCH(QString, separator);
+    QFETCH(QString, changes);
+
+    SeparatorScope scope(separator);
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, changes);
+    calculator.cvButtonClick();
+
+    QVERIFY(sheet.messages.empty());
+    QTEST(sheet.field(Field::VolumeText), "volume");
+    QTEST(sheet.field(Field::CfmText), "flow");
+    QTEST(sheet.field(Field::UserDropText), "cv");
+}
+
+void TestCvCalculation::failures_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("flow");
+
+    auto row = [](const char* name, const char* changes, const QString& failure,
+                  const QString& message, const QString& volume, const QString& flow) {
+        QTest::newRow(name) << QString(changes) << failure << message << volume << flow;
+    };
+    for (const char* entry : {"psi", "temp", "bore", "stroke", "time", "cylinders"}) {
+        row(qPrintable(QString("empty %1").arg(entry)), qPrintable(QString("%1=").arg(entry)), "",
+            numericOnly, old, old);
+    }
+    row("pressure with unit", "psi=60psi", "", numericOnly, old, old);
+    row("empty drop", "drop=", "", numericOnly, "3.14", "0.62");
+    row("drop with letters", "drop=5a", "", numericOnly, "3.14", "0.62");
+    row("stroke time 0", "time=0", divisionByZero, "", "3.14", old);
+    row("time x 28.8 rounds to 0", "time=0.0000017", divisionByZero, "", "3.14", old);
+    row("time 0 and volume 0", "time=0 bore=0", invalidOperation, "", "0", old);
+    row("drop equal to pressure + 14.7", "drop=74.7", divisionByZero, "", "3.14", "0.62");
+    row("drop above pressure + 14.7", "drop=100", invalidOperation, "", "3.14", "0.62");
+    row("negative drop", "drop=-5", invalidOperation, "", "3.14", "0.62");
+    row("temperature below -460 F", "temp=-500", invalidOperation, "", "3.14", "0.62");
+    row("volume beyond the rounding step", "stroke=10000000", invalidOperation, "", old, old);
+    row("flow beyond the rounding step", "stroke=1000000 cylinders=5 time=0.0001", invalidOperation,
+        "", "15700000", old);
+}
+
+void TestCvCalculation::failures() {
+    QFETCH(QString, changes);
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.markFields(old.toStdString());
+    enter(sheet, changes);
+
+    QCOMPARE(failureOf([&] { calculator.cvButtonClick(); }), failure);
+    QCOMPARE(sheet.lastMessage(), message);
+    QTEST(sheet.field(Field::VolumeText), "volume");
+    QTEST(sheet.field(Field::CfmText), "flow");
+    QCOMPARE(sheet.field(Field::UserDropText), old);
+}
+
+void TestCvCalculation::stateAfterSuccess() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, "bore=50 mm drop=0");
+    calculator.cvButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.CvPressure, CalcValue::fromReal(60));
+    QCOMPARE(s.CvTemperature, CalcValue::fromReal(75));
+    QCOMPARE(s.CvBore, CalcValue::fromReal(500000.0L / 254000.0L));
+    QCOMPARE(s.CvStroke, CalcValue::fromReal(1));
+    QCOMPARE(s.CvTime, CalcValue::fromReal(1));
+    QCOMPARE(s.CvCylinders, CalcValue::fromReal(1));
+    QCOMPARE(s.CvCompression, CalcValue::fromReal(5.7f)); // the float, widened
+    QVERIFY(s.CvCompression != CalcValue::fromReal(5.7));
+    QCOMPARE(s.CvVolume, CalcValue::fromReal(3.04L));
+    QCOMPARE(s.CvFlow, CalcValue::fromReal(0.6L));
+    QCOMPARE(s.CvAllowedDrop, CalcValue::fromReal(0.001L));
+    QCOMPARE(s.CvFactor.kind(), CalcValue::Kind::Real);
+}
+
+void TestCvCalculation::faultyEntryKeepsLaterState_data() {
+    QTest::addColumn<int>("faulty");
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(QString("entry %1").arg(i))) << i;
+}
+
+void TestCvCalculation::faultyEntryKeepsLaterState() {
+    QFETCH(int, faulty);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+
+    enter(sheet, "psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2");
+    const std::string faultyText = "x";
+    sheet.entries[inputs[faulty]] = faultyText;
+    sheet.markFields(old.toStdString());
+    calculator.cvButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    const CalcValue calc::CalculatorState::*values[] = {
+        &calc::CalculatorState::CvPressure, &calc::CalculatorState::CvTemperature,
+        &calc::CalculatorState::CvBore,     &calc::CalculatorState::CvStroke,
+        &calc::CalculatorState::CvTime,     &calc::CalculatorState::CvCylinders,
+    };
+    const double entered[] = {80, 68, 4, 10, 0.5, 2};
+    for (int i = 0; i < 6; ++i) {
+        if (i < faulty)
+            QCOMPARE(s.*values[i], CalcValue::fromReal(entered[i]));
+        else if (i == faulty)
+            QCOMPARE(s.*values[i], CalcValue::fromText("x"));
+        else
+            QCOMPARE(s.*values[i], before.*values[i]);
+    }
+    QCOMPARE(s.CvVolume, before.CvVolume);
+    QCOMPARE(s.CvFlow, before.CvFlow);
+    QCOMPARE(sheet.lastMessage(), numericOnly);
+    QCOMPARE(sheet.field(Field::CfmText), old);
+}
+
+void TestCvCalculation::faultyDropKeepsFlow() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, "psi=80 drop=");
+    calculator.cvButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.CvCompression, CalcValue::fromReal(7.1f));
+    QCOMPARE(s.CvVolume, CalcValue::fromReal(3.14L));
+    QCOMPARE(q(s.CvFlow.displayText()), sheet.field(Field::CfmText));
+    QCOMPARE(s.CvAllowedDrop, CalcValue::fromText(""));
+    QCOMPARE(s.CvFactor, CalcValue());
+}
+
+void TestCvCalculation::pressureOutsideBandsFirstClick() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, "psi=150");
+    calculator.cvButtonClick();
+
+    QCOMPARE(sheet.messages.size(), std::size_t(1));
+    QCOMPARE(sheet.lastMessage(), outOfBands);
+    QCOMPARE(sheet.field(Field::VolumeText), QStringLiteral("3.14"));
+    QCOMPARE(sheet.field(Field::CfmText), QStringLiteral("0"));
+    QCOMPARE(sheet.field(Field::UserDropText), QString());
+    QCOMPARE(calculator.state().CvCompression, CalcValue());
+    QCOMPARE(calculator.state().CvFlow, CalcValue());
+}
+
+void TestCvCalculation::pressureOutsideBandsAfterSuccess_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("volume");
+
+    QTest::newRow("150 psi") << "psi=150"
+                             << "3.14";
+    QTest::newRow("just above 120 psi") << "psi=120.0000001"
+                                        << "3.14";
+    QTest::newRow("below 0 psi, bore 1") << "psi=-0.01 bore=1"
+                                         << "0.78";
+}
+
+void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
+    QFETCH(QString, changes);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+
+    enter(sheet, changes);
+    calculator.cvButtonClick();
+
+    QCOMPARE(sheet.lastMessage(), outOfBands);
+    QTEST(sheet.field(Field::VolumeText), "volume");
+    QCOMPARE(sheet.field(Field::CfmText), QStringLiteral("0.62"));
+    QCOMPARE(sheet.field(Field::UserDropText), QStringLiteral("0.034"));
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.CvCompression, before.CvCompression);
+    QCOMPARE(s.CvFlow, before.CvFlow);
+    QCOMPARE(s.CvFactor, before.CvFactor);
+}
+
+void TestCvCalculation::zeroTimeKeepsFlow() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    enter(sheet, "time=0 bore=1");
+    QCOMPARE(failureOf([&] { calculator.cvButtonClick(); }), divisionByZero);
+    QCOMPARE(calculator.state().CvVolume, CalcValue::fromReal(0.78L));
+    QCOMPARE(calculator.state().CvFlow, CalcValue::fromReal(0.62L));
+}
+
+QTEST_APPLESS_MAIN(TestCvCalculation)
+#include "tst_cvcalculation.moc"
