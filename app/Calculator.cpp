@@ -1,1 +1,11 @@
-int main() { return 0; }
+#include "app/Calculator.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    createApplicationWindows();
+    const int exitCode = QApplication::exec();
+    destroyApplicationWindows();
+    return exitCode;
+}

@@ -1,0 +1,13 @@
+#include "app/EntryRules.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+void setEntryText(QLineEdit* entry, const QString& text) {
+    // QLineEdit::setText with the same text emits nothing but still moves the caret.
+    if (entry->text() != text) entry->setText(text);
+}
+
+void selectRadio(QRadioButton* button) {
+    if (!button->isChecked()) button->setChecked(true);
+}

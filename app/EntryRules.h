@@ -1,0 +1,15 @@
+#pragma once
+
+class QLineEdit;
+class QRadioButton;
+class QString;
+
+// Entries and unit buttons behave as the mirroring between sheets relies on:
+// setting an entry to the text it already holds is no change at all (no change
+// event, and the caret and selection stay where the user left them), and
+// selecting a unit button that is already selected does nothing.
+void setEntryText(QLineEdit* entry, const QString& text);
+
+// Selects the button; a button that was not selected raises its toggled(true),
+// which stands for its click.
+void selectRadio(QRadioButton* button);

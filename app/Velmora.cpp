@@ -1,0 +1,258 @@
+#include "app/Velmora.h"
+
+#include "app/EntryRules.h"
+#include "app/HandlerGuard.h"
+#include "app/MessageBoxes.h"
+#include "app/PrintFit.h"
+#include "ui_Velmora.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <stdexcept>
+
+TVelmora* Velmora = nullptr;
+
+namespace {
+
+// Designed in pixels at 96 dpi; fonts are given by their pixel height, not points.
+QFont designFont(const QString& family, int pixelHeight, bool bold = false,
+                 bool underline = false) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int WindowFontPixels = 9;
+constexpr QSize DesignedOuterSize(632, 453);
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A list that only shows reference data: navy items of 13 pixels, nothing picked.
+void styleReferenceList(QComboBox* list) {
+    setColour(list, QPalette::Text, Qt::darkBlue);
+    setColour(list, QPalette::ButtonText, Qt::darkBlue);
+    list->setCurrentIndex(-1);
+    list->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: 13px; }"));
+}
+
+} // namespace
+
+TVelmora::TVelmora(QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::TVelmora), SheetIo(*ui), Calculator(SheetIo) {
+    ui->setupUi(this);
+    applyDesign();
+    wireHandlers();
+}
+
+TVelmora::~TVelmora() {
+    delete ui;
+}
+
+void TVelmora::applyDesign() {
+    setFont(designFont(WindowFontFamily, WindowFontPixels));
+    setColour(this, QPalette::Window, Qt::white);
+    setAutoFillBackground(true);
+    // The style draws the tab pane from the button colour; the sheets are white.
+    setColour(ui->PageControl1, QPalette::Button, Qt::white);
+    resize(DesignedOuterSize);
+
+    // The fourth sheet is part of the design but never reachable: no tab, and
+    // disabled so that Ctrl+Tab passes over it too.
+    const int hiddenSheet = ui->PageControl1->indexOf(ui->TabSheet1);
+    ui->PageControl1->setTabEnabled(hiddenSheet, false);
+    ui->PageControl1->setTabVisible(hiddenSheet, false);
+    ui->PageControl1->setCurrentWidget(ui->BoreSheet);
+    for (QWidget* sheet : {ui->BoreSheet, ui->ForceSheet, ui->CvSheet, ui->TabSheet1})
+        sheet->setAutoFillBackground(false);
+
+    for (QLineEdit* input :
+         {ui->PsiText, ui->ForceText, ui->SafetyText, ui->ForcePsi, ui->BoreForce, ui->RodForceText,
+          ui->Psi2Text, ui->TempText, ui->BoreText, ui->StrokeText, ui->TimeText, ui->NumCylText,
+          ui->PSIDropText, ui->PsidCvEdit})
+        setColour(input, QPalette::Text, Qt::blue);
+    setColour(ui->PsidEdit, QPalette::Base, QColor(192, 192, 192));
+
+    // Plain labels size themselves to their caption, as the design's positions assume.
+    static const QRegularExpression fixedSize(QStringLiteral("^(StaticText|Image|UrlLabel)\\d+$"));
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
+        if (!fixedSize.match(label->objectName()).hasMatch()) label->adjustSize();
+
+    for (QLabel* caption : ui->ClientArea->findChildren<QLabel*>(
+             QRegularExpression(QStringLiteral("^StaticText\\d+$"))))
+        setColour(caption, QPalette::WindowText, Qt::darkBlue);
+    ui->StaticText8->setFont(designFont(WindowFontFamily, 16, true, true));
+    ui->StaticText1->setFont(designFont(WindowFontFamily, 13, true));
+    ui->StaticText9->setFont(designFont(WindowFontFamily, 11, true));
+
+    for (QComboBox* list : {ui->NFPA, ui->DISPOSABLE, ui->ISO, ui->Flow})
+        styleReferenceList(list);
+
+    QPalette hatch = ui->Shape1->palette();
+    hatch.setBrush(QPalette::Window, QBrush(Qt::darkBlue, Qt::DiagCrossPattern));
+    hatch.setColor(QPalette::WindowText, Qt::black);
+    ui->Shape1->setPalette(hatch);
+    ui->Shape1->setAutoFillBackground(true);
+    ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
+    for (QDateEdit* picker : {ui->DateTimePicker1, ui->DateTimePicker2, ui->DateTimePicker3})
+        picker->setDisplayFormat(shortDate);
+
+    ui->Memo1->setPlainText(QStringLiteral("\n"));
+    ui->Memo2->clear();
+    ui->Memo3->clear();
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3})
+        memo->setFont(font());
+
+    for (TUrlLabel* link : {ui->UrlLabel1, ui->UrlLabel2, ui->UrlLabel3})
+        link->setFont(designFont(QStringLiteral("Times New Roman"), 20, false, true));
+
+    // Keyboard focus starts on the tab row.
+    ui->PageControl1->tabBar()->setFocus();
+}
+
+void TVelmora::wireHandlers() {
+    const auto onClick = [this](QAbstractButton* button, void (TVelmora::*handler)(QObject*)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
+    };
+    const auto onChange = [this](QLineEdit* entry, void (TVelmora::*handler)(QObject*)) {
+        connect(entry, &QLineEdit::textChanged, this,
+                [this, entry, handler] { runGuarded([&] { (this->*handler)(entry); }); });
+    };
+    const auto onMenu = [this](QAction* item, void (TVelmora::*handler)(QObject*)) {
+        connect(item, &QAction::triggered, this,
+                [this, item, handler] { runGuarded([&] { (this->*handler)(item); }); });
+    };
+    // A unit button's click is its becoming selected; clicking the selected one is nothing.
+    const auto onSelect = [this](QRadioButton* button, void (TVelmora::*handler)(QObject*)) {
+        connect(button, &QAbstractButton::toggled, this, [this, button, handler](bool selected) {
+            if (selected) runGuarded([&] { (this->*handler)(button); });
+        });
+    };
+
+    onClick(ui->BoreButton, &TVelmora::BoreButtonClick);
+    onClick(ui->CvButton, &TVelmora::CvButtonClick);
+    onClick(ui->ForceButton, &TVelmora::ForceButtonClick);
+    onMenu(ui->Exit1, &TVelmora::Exit1Click);
+    onMenu(ui->AboutVelmora1, &TVelmora::AboutVelmora1Click);
+    onMenu(ui->AboutQuenlin1, &TVelmora::AboutQuenlin1Click);
+    onChange(ui->PsiText, &TVelmora::PsiTextChange);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this,
+            [this] { runGuarded([&] { PageControl1Change(ui->PageControl1); }); });
+    onChange(ui->Psi2Text, &TVelmora::Psi2TextChange);
+    onChange(ui->BoreForce, &TVelmora::BoreForceChange);
+    onSelect(ui->ForceInch, &TVelmora::BoreForceChange);
+    onSelect(ui->ForceMM, &TVelmora::BoreForceChange);
+    onClick(ui->CumFlow, &TVelmora::CumFlowClick);
+    onClick(ui->Reset, &TVelmora::ResetClick);
+    onChange(ui->PSIDropText, &TVelmora::PSIDropTextChange);
+    onClick(ui->PsidButton, &TVelmora::PsidButtonClick);
+    onMenu(ui->Print2, &TVelmora::Print2Click);
+    onMenu(ui->HelpFile1, &TVelmora::HelpFile1Click);
+}
+
+void TVelmora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!Placed) {
+        Placed = true;
+        placeOnFirstShow();
+    }
+}
+
+// Outer size as designed as far as the window manager's frame allows, centred on
+// the screen; afterwards the window stays where the user puts it.
+void TVelmora::placeOnFirstShow() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(DesignedOuterSize - frame);
+    const QScreen* display = screen();
+    if (!display) return;
+    const QRect available = display->geometry();
+    const int left = std::max(0, (available.width() - DesignedOuterSize.width()) / 2);
+    const int top = std::max(0, (available.height() - DesignedOuterSize.height()) / 2);
+    move(available.left() + left, available.top() + top);
+}
+
+void TVelmora::BoreButtonClick(QObject*) {
+    Calculator.boreButtonClick();
+}
+void TVelmora::CvButtonClick(QObject*) {
+    Calculator.cvButtonClick();
+}
+void TVelmora::ForceButtonClick(QObject*) {
+    Calculator.forceButtonClick();
+}
+void TVelmora::CumFlowClick(QObject*) {
+    Calculator.cumFlowClick();
+}
+void TVelmora::ResetClick(QObject*) {
+    Calculator.resetClick();
+}
+void TVelmora::PsidButtonClick(QObject*) {
+    Calculator.psidButtonClick();
+}
+
+void TVelmora::Exit1Click(QObject*) {
+    close();
+}
+
+void TVelmora::PsiTextChange(QObject*) {
+    setEntryText(ui->Psi2Text, ui->PsiText->text());
+    setEntryText(ui->ForcePsi, ui->PsiText->text());
+}
+
+void TVelmora::Psi2TextChange(QObject*) {
+    setEntryText(ui->PsiText, ui->Psi2Text->text());
+    setEntryText(ui->ForcePsi, ui->Psi2Text->text());
+}
+
+void TVelmora::PageControl1Change(QObject*) {
+    setEntryText(ui->PsiText, ui->ForcePsi->text());
+    setEntryText(ui->Psi2Text, ui->ForcePsi->text());
+}
+
+void TVelmora::BoreForceChange(QObject*) {
+    setEntryText(ui->BoreText, ui->BoreForce->text());
+    if (ui->ForceInch->isChecked()) selectRadio(ui->boreinch);
+    if (ui->ForceMM->isChecked()) selectRadio(ui->boremm);
+}
+
+void TVelmora::PSIDropTextChange(QObject*) {
+    ui->UserDropLabel->setText(QStringLiteral("(") + ui->PSIDropText->text() +
+                               QStringLiteral(" psi drop)"));
+}
+
+void TVelmora::AboutVelmora1Click(QObject*) {}
+void TVelmora::AboutQuenlin1Click(QObject*) {}
+void TVelmora::HelpFile1Click(QObject*) {}
+
+void TVelmora::Print2Click(QObject*) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return;
+
+    // The client area below the menu bar, as it is on screen.
+    const QPixmap image = centralWidget()->grab();
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSize size = printFitSize(image.width(), image.height(), page.width(), page.height());
+    painter.drawPixmap(QRect(QPoint(0, 0), size), image);
+    if (!painter.end()) throw std::runtime_error("Printing failed");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/WindowSheetIo.h"
+#include "calc/Calculator.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class TVelmora;
+}
+
+// The main window: three calculator sheets in a tab control, and the menu.
+// Every user action is one of the handlers below, each run inside the handler guard.
+class TVelmora : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TVelmora(QWidget* parent = nullptr);
+    ~TVelmora() override;
+
+    Ui::TVelmora* ui;
+
+    const calc::CalculatorState& calculatorState() const { return Calculator.state(); }
+
+    void BoreButtonClick(QObject* Sender);
+    void CvButtonClick(QObject* Sender);
+    void ForceButtonClick(QObject* Sender);
+    void Exit1Click(QObject* Sender);
+    void AboutVelmora1Click(QObject* Sender);
+    void AboutQuenlin1Click(QObject* Sender);
+    void PsiTextChange(QObject* Sender);
+    void PageControl1Change(QObject* Sender);
+    void Psi2TextChange(QObject* Sender);
+    void BoreForceChange(QObject* Sender);
+    void CumFlowClick(QObject* Sender);
+    void ResetClick(QObject* Sender);
+    void PSIDropTextChange(QObject* Sender);
+    void PsidButtonClick(QObject* Sender);
+    void Print2Click(QObject* Sender);
+    void HelpFile1Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyDesign();
+    void wireHandlers();
+    void placeOnFirstShow();
+
+    WindowSheetIo SheetIo;
+    calc::Calculator Calculator;
+    bool Placed = false;
+};
+
+extern TVelmora* Velmora;

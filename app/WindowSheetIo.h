@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/SheetIo.h"
+
+class QLineEdit;
+
+namespace Ui {
+class TVelmora;
+}
+
+// Lets the calculations read the window's entries and write its result fields.
+class WindowSheetIo final : public calc::SheetIo {
+public:
+    explicit WindowSheetIo(Ui::TVelmora& ui) : Ui(ui) {}
+
+    std::string entryText(calc::Entry entry) const override;
+    bool isSelected(calc::MillimetreChoice choice) const override;
+    void showResult(calc::Field field, const std::string& text) override;
+    void showInformation(const std::string& message) override;
+
+private:
+    QLineEdit* entryWidget(calc::Entry entry) const;
+    QLineEdit* fieldWidget(calc::Field field) const;
+
+    Ui::TVelmora& Ui;
+};

@@ -1,0 +1,284 @@
+#include "app/HandlerGuard.h"
+#include "app/MessageBoxes.h"
+#include "app/PrintFit.h"
+#include "calc/CalcFailure.h"
+#include "support/ModalCatcher.h"
+#include "support/RunningProgram.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheBoreSheetAndThreeTabs();
+    void hasTheDesignedTitleAndSize();
+    void menuShowsOnlyExitDisclaimerAndContact();
+    void sheetDecorationsStartAsDesigned();
+    void keyboardCyclesTheVisibleSheets_data();
+    void keyboardCyclesTheVisibleSheets();
+    void notesStayAcrossSheetChanges();
+    void narrowWindowScrollsSidewaysOnly();
+    void exitClosesTheWindowWithoutQuestion();
+    void closeBoxEndsLikeExit();
+
+    void errorReportAddsAPeriod_data();
+    void errorReportAddsAPeriod();
+    void informationBoxHasOneOkButton();
+    void guardReportsAndTheWindowGoesOn();
+
+    void printFitsThePage_data();
+    void printFitsThePage();
+};
+
+void MainWindowTest::startsWithTheBoreSheetAndThreeTabs() {
+    RunningProgram program;
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Calculator"));
+    auto* pages = program.control<QTabWidget>("PageControl1");
+    QCOMPARE(pages->currentWidget(), program.control("BoreSheet"));
+    QCOMPARE(pages->tabPosition(), QTabWidget::South);
+
+    QStringList shown;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->isTabVisible(i)) shown << pages->tabText(i);
+    QCOMPARE(shown, (QStringList{"Cylinder Bore Size", "Cylinder Force", "Valve Cv Rating"}));
+    const int hidden = pages->indexOf(program.control("TabSheet1"));
+    QCOMPARE(pages->tabText(hidden), QStringLiteral("Additional Information"));
+    QVERIFY(!pages->isTabEnabled(hidden));
+
+    Velmora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Velmora));
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainWindowTest::hasTheDesignedTitleAndSize() {
+    RunningProgram program;
+    QVERIFY(Velmora->windowTitle().startsWith(QStringLiteral("Zorvell.. ")));
+    QVERIFY(Velmora->windowTitle().size() > 10);
+    // Without a window manager there is no frame: the outer size is the window's.
+    QCOMPARE(Velmora->frameGeometry().size(), QSize(632, 453));
+    const QRect screen = Velmora->screen()->geometry();
+    QCOMPARE(Velmora->frameGeometry().topLeft(),
+             QPoint((screen.width() - 632) / 2, (screen.height() - 453) / 2));
+}
+
+void MainWindowTest::menuShowsOnlyExitDisclaimerAndContact() {
+    RunningProgram program;
+    QStringList seen;
+    for (QAction* top : Velmora->menuBar()->actions()) {
+        QVERIFY(top->isVisible());
+        QStringList items;
+        for (QAction* item : top->menu()->actions()) {
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
+            if (item->isVisible()) items << item->text();
+        }
+        seen << top->text() + ": " + items.join(", ");
+    }
+    QCOMPARE(seen, (QStringList{"&File: E&xit", "&Help: Disclaimer, Contact Information"}));
+    QVERIFY(!program.control<QAction>("Print2")->isVisible());
+    QVERIFY(!program.control<QAction>("HelpFile1")->isVisible());
+}
+
+void MainWindowTest::sheetDecorationsStartAsDesigned() {
+    RunningProgram program;
+    for (const char* name : {"DateTimePicker1", "DateTimePicker2", "DateTimePicker3"}) {
+        auto* picker = program.control<QDateEdit>(name);
+        QCOMPARE(picker->date(), QDate(2003, 1, 1));
+        QVERIFY(picker->calendarPopup());
+        QCOMPARE(picker->displayFormat(), QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    QCOMPARE(program.control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("\n"));
+    QCOMPARE(program.control<QPlainTextEdit>("Memo2")->toPlainText(), QString());
+    QCOMPARE(program.control<QPlainTextEdit>("Memo3")->toPlainText(), QString());
+    for (const char* name : {"Label4", "Label5", "Label6"})
+        QCOMPARE(program.control<QLabel>(name)->text(),
+                 QStringLiteral("All calculations should be approved and verified by a "
+                                "Certified Pneumatic Specialist"));
+}
+
+void MainWindowTest::keyboardCyclesTheVisibleSheets_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");
+    const Qt::KeyboardModifiers forward = Qt::ControlModifier;
+    const Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("bore, next") << "BoreSheet" << forward << "ForceSheet";
+    QTest::newRow("force, next") << "ForceSheet" << forward << "CvSheet";
+    QTest::newRow("cv, next wraps over the hidden sheet") << "CvSheet" << forward << "BoreSheet";
+    QTest::newRow("bore, previous wraps over the hidden sheet") << "BoreSheet" << back << "CvSheet";
+    QTest::newRow("cv, previous") << "CvSheet" << back << "ForceSheet";
+}
+
+void MainWindowTest::keyboardCyclesTheVisibleSheets() {
+    QFETCH(QString, from);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+    RunningProgram program;
+    auto* pages = program.control<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(program.control(from));
+    QTest::keyClick(pages->tabBar(), Qt::Key_Tab, modifiers);
+    QCOMPARE(pages->currentWidget()->objectName(), to);
+
+    // Going round many times never lands on the hidden sheet, from an entry either.
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(program.entry("PsiText"), Qt::Key_Tab, modifiers);
+        QVERIFY(pages->currentWidget() != program.control("TabSheet1"));
+    }
+}
+
+void MainWindowTest::notesStayAcrossSheetChanges() {
+    RunningProgram program;
+    auto* memo = program.control<QPlainTextEdit>("Memo2");
+    program.reveal(memo);
+    QTest::keyClicks(memo, "bracket B, 3 cylinders");
+    program.reveal(program.control("CvSheet"));
+    program.reveal(program.control("BoreSheet"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("bracket B, 3 cylinders"));
+}
+
+void MainWindowTest::narrowWindowScrollsSidewaysOnly() {
+    RunningProgram program;
+    auto* scroll = program.control<QScrollArea>("ClientScroll");
+    Velmora->resize(400, 300);
+    QTest::qWait(20);
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    Velmora->resize(632, 453);
+    QTest::qWait(20);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+}
+
+void MainWindowTest::exitClosesTheWindowWithoutQuestion() {
+    RunningProgram program;
+    ModalCatcher boxes;
+    program.control<QAction>("Exit1")->trigger();
+    // The last visible window closing ends the event loop.
+    QVERIFY(!Velmora->isVisible());
+    QVERIFY(Velmora->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QVERIFY(boxes.Boxes.isEmpty());
+}
+
+void MainWindowTest::closeBoxEndsLikeExit() {
+    RunningProgram program;
+    ModalCatcher boxes;
+    QVERIFY(Velmora->close());
+    QVERIFY(!Velmora->isVisible());
+    QVERIFY(boxes.Boxes.isEmpty());
+}
+
+void MainWindowTest::errorReportAddsAPeriod_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("division by zero") << "Floating point division by zero"
+                                      << "Floating point division by zero.";
+    QTest::newRow("invalid") << "Invalid floating point operation"
+                             << "Invalid floating point operation.";
+    QTest::newRow("overflow") << "Floating point overflow"
+                              << "Floating point overflow.";
+    QTest::newRow("already a period") << "Done."
+                                      << "Done.";
+    QTest::newRow("blank sorts before") << "Ends in a blank "
+                                        << "Ends in a blank ";
+    QTest::newRow("exclamation") << "Stop!"
+                                 << "Stop!";
+    QTest::newRow("closing parenthesis") << "(see above)"
+                                         << "(see above)";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("hyphen") << "a-"
+                            << "a-";
+    QTest::newRow("slash sorts after") << "a/"
+                                       << "a/.";
+    QTest::newRow("digit") << "Error 42"
+                           << "Error 42.";
+    QTest::newRow("colon") << "Cause:"
+                           << "Cause:.";
+    QTest::newRow("non-Latin") << QString::fromUtf8("Überlauf") << QString::fromUtf8("Überlauf.");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void MainWindowTest::errorReportAddsAPeriod() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(errorReportText(message), shown);
+}
+
+void MainWindowTest::informationBoxHasOneOkButton() {
+    RunningProgram program;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Information"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        QCOMPARE(box->escapeButton(), box->buttons().first());
+        // Enter closes it.
+        QTest::keyClick(box, Qt::Key_Return);
+        checked = true;
+    });
+    showInformationBox(QStringLiteral("Please enter numeric values only."));
+    QVERIFY(checked);
+}
+
+void MainWindowTest::guardReportsAndTheWindowGoesOn() {
+    RunningProgram program;
+    ModalCatcher boxes;
+    runGuarded([] { throw calc::FloatingPointError(calc::FloatingPointError::Fault::Overflow); });
+    runGuarded([] { throw std::runtime_error("Printer selected is not valid"); });
+    runGuarded([] { throw 42; });
+    const auto shown = boxes.take();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].caption, QStringLiteral("Calculator"));
+    QCOMPARE(shown[0].icon, QMessageBox::Critical);
+    QCOMPARE(shown[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(shown[1].text, QStringLiteral("Printer selected is not valid."));
+
+    // A calculation that fails inside a real handler is reported the same way, and the
+    // window goes on working.
+    program.type("PsiText", "0");
+    program.click("BoreButton");
+    QCOMPARE(boxes.take().value(0).text, QStringLiteral("Floating point division by zero."));
+    program.type("PsiText", "60");
+    program.click("BoreButton");
+    QVERIFY(boxes.take().isEmpty());
+    QCOMPARE(program.text("AreaText"), QStringLiteral("2.5"));
+}
+
+void MainWindowTest::printFitsThePage_data() {
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<QSize>("printed");
+    QTest::newRow("upright page fills the width")
+        << QSize(616, 401) << QSize(4800, 6600) << QSize(4800, 3125);
+    QTest::newRow("very wide page fills the height")
+        << QSize(616, 401) << QSize(6600, 1000) << QSize(1536, 1000);
+    // 600 * 1001 / 400 = 1501.5: a half, rounded away from zero.
+    QTest::newRow("half rounds up") << QSize(600, 400) << QSize(2000, 1001) << QSize(1502, 1001);
+    // 401 * 1001 / 600 = 669.00...; 600 * 1000 / 400 = 1500, not less than the width.
+    QTest::newRow("equal width fills the width")
+        << QSize(600, 400) << QSize(1500, 1000) << QSize(1500, 1000);
+    QTest::newRow("height half rounds up") << QSize(400, 3) << QSize(200, 10000) << QSize(200, 2);
+}
+
+void MainWindowTest::printFitsThePage() {
+    QFETCH(QSize, image);
+    QFETCH(QSize, page);
+    QFETCH(QSize, printed);
+    QCOMPARE(printFitSize(image.width(), image.height(), page.width(), page.height()), printed);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

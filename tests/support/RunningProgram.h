@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/Calculator.h"
+#include "app/Velmora.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+// The program as a user starts it, with a user's ways of typing and clicking.
+class RunningProgram {
+public:
+    RunningProgram() {
+        createApplicationWindows();
+        (void)QTest::qWaitForWindowExposed(Velmora);
+    }
+    ~RunningProgram() { destroyApplicationWindows(); }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    template <typename Control = QWidget> Control* control(const QString& name) const {
+        auto* found = Velmora->findChild<Control*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QLineEdit* entry(const QString& name) const { return control<QLineEdit>(name); }
+    QString text(const QString& name) const { return entry(name)->text(); }
+
+    // Shows the sheet holding the control, as a user would before using it.
+    void reveal(QWidget* widget) const {
+        auto* pages = control<QTabWidget>(QStringLiteral("PageControl1"));
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (pages->indexOf(w) >= 0 && pages->currentWidget() != w) pages->setCurrentWidget(w);
+    }
+
+    // Replaces the entry's text by typing: select all, then type (or erase).
+    void type(const QString& name, const QString& text) const {
+        QLineEdit* edit = entry(name);
+        reveal(edit);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    void click(const QString& name) const {
+        auto* button = control<QAbstractButton>(name);
+        reveal(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
