@@ -1,0 +1,128 @@
+#include "CalcTestSupport.h"
+#include "calc/Calculator.h"
+
+#include <QtTest>
+#include <cmath>
+
+using calc::CalcValue;
+using calc::Entry;
+using calc::Field;
+using namespace calctest;
+
+namespace {
+const QString noFlow =
+    QStringLiteral("Please enter numeric values only. Zero is not a valid entry.");
+} // namespace
+
+class TestFlowTotal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sequences_data();
+    void sequences();
+    void pressBeforeAnyFlow();
+    void kindsOfTheTotal();
+};
+
+void TestFlowTotal::sequences_data() {
+    QTest::addColumn<QString>("separator");
+    // "cv" clicks "Get Cv Factor", "cv stroke=x" does so after setting entries, "+" presses
+    // "Total System SCFM", "reset" presses "Reset Total SCFM".
+    QTest::addColumn<QStringList>("actions");
+    // The total field after each "+" and "reset".
+    QTest::addColumn<QStringList>("totals");
+
+    QTest::newRow("three presses")
+        << "." << QStringList{"cv", "+", "+", "+"} << QStringList{"0.62", "1.24", "1.86"};
+    QTest::newRow("reset, then one more press")
+        << "." << QStringList{"cv", "+", "+", "+", "reset", "+"}
+        << QStringList{"0.62", "1.24", "1.86", "0", "0.62"};
+    QTest::newRow("comma") << "," << QStringList{"cv", "+", "+", "+", "reset", "+"}
+                           << QStringList{"0,62", "1,24", "1,86", "0", "0,62"};
+    QTest::newRow("a faulty drop entry still replaces the flow")
+        << "." << QStringList{"cv", "+", "cv psi=80 drop=x", "+"} << QStringList{"0.62", "1.39"};
+    QTest::newRow("a faulty stroke entry keeps the earlier flow")
+        << "." << QStringList{"cv", "+", "cv psi=80 stroke=x", "+"} << QStringList{"0.62", "1.24"};
+    QTest::newRow("a negative flow lowers the total")
+        << "." << QStringList{"cv", "+", "+", "cv time=-2", "+"}
+        << QStringList{"0.62", "1.24", "0.93"};
+    QTest::newRow("a pressure outside the bands keeps the earlier flow")
+        << "." << QStringList{"cv", "+", "cv psi=150", "+"} << QStringList{"0.62", "1.24"};
+    QTest::newRow("the pressure drop replaces the flow")
+        << "." << QStringList{"cv", "+", "psid psi=90 temp=68 bore=2.5 stroke=6 time=0.75", "+"}
+        << QStringList{"0.62", "11.25"};
+}
+
+void TestFlowTotal::sequences() {
+    QFETCH(QString, separator);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, totals);
+
+    static const std::map<QString, Entry> names{
+        {"psi", Entry::Psi2Text},      {"temp", Entry::TempText}, {"bore", Entry::BoreText},
+        {"stroke", Entry::StrokeText}, {"time", Entry::TimeText}, {"drop", Entry::PSIDropText},
+    };
+    SeparatorScope scope(separator);
+    FakeSheet sheet;
+    sheet.entries[Entry::PsidCvEdit] = "1";
+    calc::Calculator calculator(sheet);
+    QStringList shown;
+    for (const QString& action : actions) {
+        QStringList words = action.split(' ');
+        const QString verb = words.takeFirst();
+        for (const QString& change : words) {
+            const QStringList parts = change.split('=');
+            sheet.entries[names.at(parts[0])] = parts[1].toStdString();
+        }
+        if (verb == "cv")
+            calculator.cvButtonClick();
+        else if (verb == "psid")
+            calculator.psidButtonClick();
+        else if (verb == "reset")
+            calculator.resetClick();
+        else
+            calculator.cumFlowClick();
+        if (verb == "+" || verb == "reset") shown << sheet.field(Field::CumCfmText);
+    }
+    QCOMPARE(shown, totals);
+}
+
+void TestFlowTotal::pressBeforeAnyFlow() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cumFlowClick();
+    QCOMPARE(sheet.lastMessage(), noFlow);
+    QCOMPARE(sheet.field(Field::CumCfmText), QStringLiteral("0"));
+    QCOMPARE(calculator.state().FlowTotal, CalcValue::fromReal(0));
+
+    calculator.resetClick();
+    calculator.cumFlowClick();
+    QCOMPARE(sheet.messages.size(), std::size_t(2));
+    QCOMPARE(sheet.lastMessage(), noFlow);
+    QCOMPARE(calculator.state().FlowTotal, CalcValue::fromReal(0));
+
+    // A Cv click that stops at its first entry leaves no flow either.
+    sheet.entries[Entry::Psi2Text] = "";
+    calculator.cvButtonClick();
+    calculator.cumFlowClick();
+    QCOMPARE(sheet.lastMessage(), noFlow);
+}
+
+void TestFlowTotal::kindsOfTheTotal() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    QCOMPARE(calculator.state().FlowTotal, CalcValue());
+    calculator.cvButtonClick();
+    calculator.cumFlowClick();
+    calculator.cumFlowClick();
+    calculator.cumFlowClick();
+    // Not rounded to 2 decimals: the sum is the double just below 1.86.
+    QCOMPARE(calculator.state().FlowTotal, CalcValue::fromReal(std::nextafter(1.86, 0.0)));
+    QCOMPARE(sheet.field(Field::CumCfmText), QStringLiteral("1.86"));
+    calculator.resetClick();
+    QCOMPARE(calculator.state().FlowTotal, CalcValue::fromInteger(0));
+    QVERIFY(sheet.messages.empty());
+}
+
+QTEST_APPLESS_MAIN(TestFlowTotal)
+#include "tst_flowtotal.moc"
