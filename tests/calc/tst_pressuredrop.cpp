@@ -1,0 +1,272 @@
+#include "CalcTestSupport.h"
+#include "calc/Calculator.h"
+
+#include <QtTest>
+
+using calc::CalcValue;
+using calc::Entry;
+using calc::Field;
+using namespace calctest;
+
+namespace {
+const QString cvRequired =
+    QStringLiteral("Please enter numeric values only. The Cv field must have a value.");
+const QString outOfBands = QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
+const QString old = QStringLiteral("old");
+
+// "name=value" pairs change the start-up entries; "mm" selects millimetres for the bore.
+void enter(FakeSheet& sheet, const QString& changes) {
+    static const std::map<QString, Entry> names{
+        {"psi", Entry::Psi2Text},  {"temp", Entry::TempText},
+        {"bore", Entry::BoreText}, {"stroke", Entry::StrokeText},
+        {"time", Entry::TimeText}, {"cylinders", Entry::NumCylText},
+        {"cv", Entry::PsidCvEdit}, {"drop", Entry::PSIDropText},
+    };
+    for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
+        if (change == "mm") {
+            sheet.cvMillimetres = true;
+            continue;
+        }
+        const QStringList parts = change.split('=');
+        sheet.entries[names.at(parts[0])] = parts.value(1).toStdString();
+    }
+}
+} // namespace
+
+class TestPressureDrop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+    void workedExamples_data();
+    void workedExamples();
+    void failures_data();
+    void failures();
+    void emptyCvChangesNothingElse();
+    void faultyStrokeTime();
+    void leavesCvResultsAlone();
+    void pressureOutsideBands_data();
+    void pressureOutsideBands();
+};
+
+void TestPressureDrop::results_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("drop");
+
+    auto row = [](const char* name, const char* sep, const char* changes, const char* drop) {
+        QTest::newRow(name) << QString(sep) << QString(changes) << QString(drop);
+    };
+    row("example A", ".", "cv=0.1", "0.54");
+    row("the Cv for a 5 psi drop", ".", "cv=0.034", "4.71");
+    row("Cv 0.5", ".", "cv=0.5", "0.02");
+    row("Cv 0.01", ".", "cv=0.01", "54.48");
+    row("10 psi, row 1", ".", "psi=10 cv=0.1", "0.27");
+    row("9.99 psi, row 0", ".", "psi=9.99 cv=0.1", "0.12");
+    row("example B", ".", "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45", "5.57");
+    row("no digit grouping", ".", "psi=80 temp=70 bore=4 stroke=10 cylinders=2 cv=0.2", "1061.88");
+    row("bore in millimetres", ".", "psi=100 bore=63 mm stroke=200 time=1.5 cylinders=2 cv=1.2",
+        "925.95");
+    row("drop in exponent form reads back", ".", "cv=10", "0.00");
+    row("negative absolute temperature", ".", "temp=-500 cv=0.1", "-0.04");
+    row("comma, example A", ",", "cv=0,1", "0,54");
+    row("comma, example B", ",", "psi=90 temp=68 bore=2,5 stroke=6 time=0,75 cv=0,45", "5,57");
+    row("comma, exponent form", ",", "cv=10,0", "0,00");
+}
+
+void TestPressureDrop::results() {
+    QFETCH(QString, separator);
+    QFETCH(QString, changes);
+
+    SeparatorScope scope(separator);
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, changes);
+    calculator.psidButtonClick();
+
+    QVERIFY(sheet.messages.empty());
+    QTEST(sheet.field(Field::PsidEdit), "drop");
+    QCOMPARE(calculator.state().PsidResult, CalcValue::fromText(sheet.fields[Field::PsidEdit]));
+}
+
+void TestPressureDrop::workedExamples_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QStringList>("values"); // the state values shown with 15 digits
+
+    QTest::newRow("A") << "cv=0.1"
+                       << QStringList{"3.14",
+                                      "5.69999980926514",
+                                      "0.62",
+                                      "0.0275800711743772",
+                                      "535",
+                                      "13.1464724245578",
+                                      "74.7",
+                                      "40.6953274401287",
+                                      "0.544783499867854",
+                                      "0.54"};
+    QTest::newRow("B") << "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45"
+                       << QStringList{"29.44",
+                                      "7.80000019073486",
+                                      "10.63",
+                                      "0.472864768683274",
+                                      "528",
+                                      "0.905630650044382",
+                                      "104.7",
+                                      "583.019136967289",
+                                      "5.56847313244784",
+                                      "5.57"};
+}
+
+void TestPressureDrop::workedExamples() {
+    QFETCH(QString, changes);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    enter(sheet, changes);
+    calculator.psidButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    const QStringList shown{
+        q(s.CvVolume.displayText()),
+        q(s.CvCompression.displayText()),
+        q(s.CvFlow.displayText()),
+        q(s.PsidScaledFlow.displayText()),
+        q(s.PsidAbsTemperature.displayText()),
+        q(s.PsidCvRatioSquared.displayText()),
+        q(s.PsidAbsPressure.displayText()),
+        q(s.PsidDropProduct.displayText()),
+        q(s.PsidDrop.displayText()),
+        q(s.PsidResult.displayText()),
+    };
+    QTEST(shown, "values");
+    QCOMPARE(s.PsidAbsPressure.kind(), CalcValue::Kind::Currency);
+    QCOMPARE(s.PsidResult.kind(), CalcValue::Kind::Text);
+    QCOMPARE(s.PsidValveCv.kind(), CalcValue::Kind::Real);
+}
+
+void TestPressureDrop::failures_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty Cv") << "cv="
+                              << "" << cvRequired;
+    QTest::newRow("non-numeric stroke time") << "cv=0.1 time=x"
+                                             << "" << cvRequired;
+    QTest::newRow("Cv 0") << "cv=0" << divisionByZero << "";
+    QTest::newRow("Cv 0 at -460 F") << "cv=0 temp=-460" << invalidOperation << "";
+    QTest::newRow("stroke time 0") << "cv=0.1 time=0" << divisionByZero << "";
+    QTest::newRow("flow 0") << "cv=0.1 stroke=0" << divisionByZero << "";
+    QTest::newRow("flow 0 and Cv 0") << "cv=0 stroke=0" << invalidOperation << "";
+    QTest::newRow("volume beyond the rounding step")
+        << "cv=0.1 stroke=10000000" << invalidOperation << "";
+}
+
+void TestPressureDrop::failures() {
+    QFETCH(QString, changes);
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    sheet.markFields(old.toStdString());
+    enter(sheet, changes);
+
+    QCOMPARE(failureOf([&] { calculator.psidButtonClick(); }), failure);
+    QCOMPARE(sheet.lastMessage(), message);
+    QCOMPARE(sheet.field(Field::PsidEdit), old);
+}
+
+void TestPressureDrop::emptyCvChangesNothingElse() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+
+    enter(sheet, "psi=80 cv=");
+    calculator.psidButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.PsidValveCv, CalcValue::fromText(""));
+    QCOMPARE(s.CvPressure, before.CvPressure);
+    QCOMPARE(s.CvFlow, before.CvFlow);
+    QCOMPARE(s.PsidDrop, CalcValue());
+}
+
+void TestPressureDrop::faultyStrokeTime() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+
+    enter(sheet, "cv=0.45 psi=90 bore=2.5 stroke=6 time=x cylinders=3");
+    calculator.psidButtonClick();
+
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(sheet.lastMessage(), cvRequired);
+    QCOMPARE(s.PsidValveCv, CalcValue::fromReal(0.45));
+    QCOMPARE(s.CvPressure, CalcValue::fromReal(90));
+    QCOMPARE(s.CvStroke, CalcValue::fromReal(6));
+    QCOMPARE(s.CvTime, CalcValue::fromText("x"));
+    QCOMPARE(s.CvCylinders, before.CvCylinders);
+    QCOMPARE(s.CvVolume, before.CvVolume);
+    QCOMPARE(s.CvCompression, before.CvCompression);
+    QCOMPARE(s.CvFlow, before.CvFlow);
+}
+
+void TestPressureDrop::leavesCvResultsAlone() {
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+    sheet.markFields(old.toStdString());
+
+    enter(sheet, "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45 drop=x");
+    calculator.psidButtonClick();
+
+    QVERIFY(sheet.messages.empty());
+    QCOMPARE(sheet.field(Field::PsidEdit), QStringLiteral("5.57"));
+    for (Field f : {Field::VolumeText, Field::CfmText, Field::UserDropText, Field::CumCfmText})
+        QCOMPARE(sheet.field(f), old);
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.CvAllowedDrop, before.CvAllowedDrop);
+    QCOMPARE(s.CvFactor, before.CvFactor);
+    QCOMPARE(s.CvFlow, CalcValue::fromReal(10.63L));
+}
+
+void TestPressureDrop::pressureOutsideBands_data() {
+    QTest::addColumn<bool>("afterCv");
+    QTest::addColumn<QString>("pressure");
+
+    QTest::newRow("150 psi as the first click") << false << "150";
+    QTest::newRow("150 psi after a Cv click at 60 psi") << true << "150";
+    QTest::newRow("-14.7 psi after a Cv click at 60 psi") << true << "-14.7";
+}
+
+void TestPressureDrop::pressureOutsideBands() {
+    QFETCH(bool, afterCv);
+    QFETCH(QString, pressure);
+
+    FakeSheet sheet;
+    calc::Calculator calculator(sheet);
+    if (afterCv) calculator.cvButtonClick();
+    const calc::CalculatorState before = calculator.state();
+    sheet.markFields(old.toStdString());
+
+    enter(sheet, "cv=0.1 bore=1 psi=" + pressure);
+    calculator.psidButtonClick();
+
+    QCOMPARE(sheet.messages.size(), std::size_t(1));
+    QCOMPARE(sheet.lastMessage(), outOfBands);
+    QCOMPARE(sheet.field(Field::PsidEdit), old);
+    QCOMPARE(sheet.field(Field::VolumeText), old);
+    const calc::CalculatorState& s = calculator.state();
+    QCOMPARE(s.CvVolume, CalcValue::fromReal(0.78L));
+    QCOMPARE(s.CvCompression, before.CvCompression);
+    QCOMPARE(s.CvFlow, before.CvFlow);
+    QCOMPARE(s.PsidScaledFlow, CalcValue());
+}
+
+QTEST_APPLESS_MAIN(TestPressureDrop)
+#include "tst_pressuredrop.moc"
