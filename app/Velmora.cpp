@@ -233,6 +233,7 @@ void TVelmora::BoreForceChange(QObject*) {
 void TVelmora::PSIDropTextChange(QObject*) {
     ui->UserDropLabel->setText(QStringLiteral("(") + ui->PSIDropText->text() +
                                QStringLiteral(" psi drop)"));
+    ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
 }
 
 void TVelmora::AboutVelmora1Click(QObject*) {}
