@@ -1,0 +1,286 @@
+#include "DialogTestSupport.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace {
+
+// Stored lines: every line of the text ends in a line break.
+QStringList storedLines(const QString& text) {
+    if (!text.endsWith('\n')) return {};
+    QStringList lines = text.split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+bool isBlankLine(const QString& line) {
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() <= 32; });
+}
+
+// Paragraphs as runs of non-empty lines.
+QList<QStringList> paragraphs(const QStringList& lines, int from, int to) {
+    QList<QStringList> result;
+    for (int i = from; i < to; ++i) {
+        if (lines[i].isEmpty()) continue;
+        if (i == from || lines[i - 1].isEmpty()) result.append(QStringList());
+        result.last().append(lines[i]);
+    }
+    return result;
+}
+
+QColor pixelAt(QWidget& widget, QPoint point) {
+    return widget.grab().toImage().pixelColor(point);
+}
+
+} // namespace
+
+class TestDialogDesigns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frame_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("disclaimer") << "disclaimer"
+                                    << "Disclaimer" << QSize(343, 297);
+        QTest::newRow("contact") << "contact"
+                                 << "Contact Information" << QSize(349, 287);
+        QTest::newRow("contents") << "contents"
+                                  << "Contents" << QSize(450, 368);
+    }
+    void frame() {
+        QFETCH(QString, which);
+        QFETCH(QString, caption);
+        QFETCH(QSize, clientSize);
+        const auto dialog = makeDialog(which);
+        QCOMPARE(dialog->windowTitle(), caption);
+        QCOMPARE(dialog->size(), clientSize);
+        QCOMPARE(dialog->minimumSize(), clientSize);
+        QCOMPARE(dialog->maximumSize(), clientSize);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+
+        auto* ok = dialog->findChild<QPushButton*>("OKButton");
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->size(), QSize(75, 25));
+        QVERIFY(ok->isDefault());
+
+        dialog->ensurePolished();
+        QCOMPARE(pixelAt(*dialog, QPoint(2, 2)), QColor(Qt::white));
+        QCOMPARE(dialog->font().pixelSize(), 11);
+        QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        // Position in the parent's client area, size, and the font's character height.
+        QTest::newRow("disclaimer OK") << "disclaimer"
+                                       << "OKButton"
+                                       << "AboutBox" << QRect(135, 260, 75, 25) << 11 << false;
+        QTest::newRow("disclaimer title") << "disclaimer"
+                                          << "StaticText1"
+                                          << "AboutBox" << QRect(112, 8, 102, 28) << 19 << true;
+        QTest::newRow("disclaimer text") << "disclaimer"
+                                         << "RichEdit1"
+                                         << "AboutBox" << QRect(24, 40, 297, 209) << 11 << false;
+        QTest::newRow("contact panel") << "contact"
+                                       << "Panel1"
+                                       << "AboutBox1" << QRect(24, 8, 305, 233) << 11 << false;
+        QTest::newRow("contact logo") << "contact"
+                                      << "Image1"
+                                      << "Panel1" << QRect(64, 16, 177, 89) << 11 << false;
+        QTest::newRow("contact text") << "contact"
+                                      << "RichEdit1"
+                                      << "Panel1" << QRect(96, 104, 129, 121) << 13 << false;
+        QTest::newRow("contact OK") << "contact"
+                                    << "OKButton"
+                                    << "AboutBox1" << QRect(135, 252, 75, 25) << 11 << false;
+        QTest::newRow("contents panel") << "contents"
+                                        << "Panel1"
+                                        << "AboutBox2" << QRect(64, 48, 321, 281) << 11 << false;
+        QTest::newRow("contents memo") << "contents"
+                                       << "Memo1"
+                                       << "Panel1" << QRect(16, 8, 289, 257) << 11 << false;
+        QTest::newRow("contents OK") << "contents"
+                                     << "OKButton"
+                                     << "AboutBox2" << QRect(175, 340, 75, 25) << 11 << false;
+        QTest::newRow("contents title") << "contents"
+                                        << "StaticText1"
+                                        << "AboutBox2" << QRect(176, 16, 87, 28) << 19 << true;
+    }
+    void controls() {
+        QFETCH(QString, which);
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        const auto dialog = makeDialog(which);
+        auto* control = dialog->findChild<QWidget*>(name);
+        QVERIFY(control);
+        dialog->ensurePolished();
+        control->ensurePolished();
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+
+    void titles_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("disclaimer") << "disclaimer"
+                                    << "Disclaimer";
+        QTest::newRow("contents") << "contents"
+                                  << "Contents";
+    }
+    void titles() {
+        QFETCH(QString, which);
+        QFETCH(QString, caption);
+        const auto dialog = makeDialog(which);
+        auto* title = dialog->findChild<QLabel*>("StaticText1");
+        title->ensurePolished();
+        QCOMPARE(title->text(), caption);
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(title->focusPolicy(), Qt::NoFocus);
+    }
+
+    void textViews() {
+        TAboutBox disclaimer;
+        QVERIFY(!disclaimer.RichEdit1->isReadOnly());
+        QCOMPARE(disclaimer.RichEdit1->frameShape(), QFrame::NoFrame);
+        QCOMPARE(disclaimer.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(disclaimer.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+
+        TAboutBox1 contact;
+        QVERIFY(contact.RichEdit1->isReadOnly());
+        QCOMPARE(contact.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        contact.RichEdit1->ensurePolished();
+        QCOMPARE(contact.RichEdit1->font().family(), QStringLiteral("Times New Roman"));
+
+        TAboutBox2 contents;
+        QVERIFY(contents.Memo1->isReadOnly());
+        QCOMPARE(contents.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(contents.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(contents.Memo1->frameShape() != QFrame::NoFrame);
+    }
+
+    void logoShownUnscaled() {
+        TAboutBox1 contact;
+        const QPixmap logo = contact.Image1->pixmap();
+        QCOMPARE(logo.size(), QSize(175, 76));
+        QVERIFY(!contact.Image1->hasScaledContents());
+        QCOMPARE(contact.Image1->alignment() & (Qt::AlignLeft | Qt::AlignTop),
+                 Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void disclaimerText() {
+        TAboutBox dialog;
+        const QStringList lines = storedLines(dialog.RichEdit1->toPlainText());
+        QCOMPARE(lines.size(), 14);
+        for (int i : {8, 9}) {
+            QVERIFY2(!lines[i].isEmpty() && lines[i].count('\t') == lines[i].size(),
+                     qPrintable(QString("line %1 should hold only tabs").arg(i + 1)));
+        }
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13})
+            QVERIFY2(!isBlankLine(lines[i]), qPrintable(QString("line %1 blank").arg(i + 1)));
+        QCOMPARE(lines[12],
+                 QStringLiteral("All calculations should be approved and verified by a"));
+        QCOMPARE(lines[13], QStringLiteral("Certified Pneumatic Specialist."));
+        const QString guide = lines.mid(0, 8).join(' ');
+        for (const char* phrase : {"\"as is\"", "warranty", "merchantability", "Zorvell"})
+            QVERIFY2(guide.contains(QLatin1String(phrase)), phrase);
+        QVERIFY(lines.mid(10, 2).join(' ').startsWith(QLatin1String("Zorvell reserves the right")));
+    }
+
+    void contactText() {
+        TAboutBox1 dialog;
+        const QStringList lines = storedLines(dialog.RichEdit1->toPlainText());
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], QStringLiteral("Zorvell"));
+        QVERIFY(QRegularExpression("^P\\.O\\. Box \\d+$").match(lines[1]).hasMatch());
+        for (int i : {2, 3, 4})
+            QVERIFY(!isBlankLine(lines[i]));
+        QVERIFY(QRegularExpression("^Phone: .*555-01\\d\\d$").match(lines[5]).hasMatch());
+        QVERIFY(QRegularExpression("^Fax: .*555-01\\d\\d$").match(lines[6]).hasMatch());
+    }
+
+    void helpText() {
+        TAboutBox2 dialog;
+        const QStringList lines = storedLines(dialog.Memo1->toPlainText());
+        QCOMPARE(lines.size(), 98);
+
+        const int force = lines.indexOf("Cylinder Force");
+        const int cv = lines.indexOf("Valve Cv Rating");
+        QCOMPARE(lines.first(), QStringLiteral("Cylinder Bore Size"));
+        QVERIFY(force > 0 && cv > force);
+        // Two empty lines end the first section, one the second; the text ends on a paragraph.
+        QVERIFY(lines[force - 1].isEmpty() && lines[force - 2].isEmpty());
+        QVERIFY(!lines[force - 3].isEmpty());
+        QVERIFY(lines[cv - 1].isEmpty() && !lines[cv - 2].isEmpty());
+        QVERIFY(!lines.last().isEmpty());
+
+        struct Section {
+            int from, to;
+            QStringList terms;
+        };
+        const QList<Section> sections{
+            {0,
+             force,
+             {"Air Pressure", "Force Required", "Safety Factor", "Area Required",
+              "Minimum Bore Size"}},
+            {force,
+             cv,
+             {"Air Pressure", "Cylinder Bore", "Rod Diameter", "Push Force", "Pull Force"}},
+            {cv,
+             int(lines.size()),
+             {"Air Pressure", "Room Temperature", "Cylinder Bore", "Stroke Length", "Stroke Time",
+              "No. of Cylinders", "Pressure Drop", "Volume", "Cv Factor", "Instantaneous Flow",
+              "Total System SCFM", "CV of Selected Valve"}},
+        };
+        for (const Section& section : sections) {
+            QStringList terms;
+            for (QStringList paragraph : paragraphs(lines, section.from, section.to)) {
+                if (paragraph.first() == QLatin1String("Definitions")) paragraph.removeFirst();
+                if (paragraph.isEmpty()) continue;
+                const int dash = paragraph.first().indexOf(" - ");
+                if (dash < 0) continue; // heading, introduction, "Definitions"
+                terms << paragraph.first().left(dash);
+                QVERIFY2(paragraph.size() <= 6, qPrintable(paragraph.first()));
+            }
+            QCOMPARE(terms, section.terms);
+        }
+
+        // "Definitions" stands alone in the first section and leads straight into the
+        // terms in the third; the second section has none.
+        const int firstDefinitions = lines.indexOf("Definitions");
+        QVERIFY(firstDefinitions > 0 && firstDefinitions < force);
+        QVERIFY(lines[firstDefinitions - 1].isEmpty() && lines[firstDefinitions + 1].isEmpty());
+        QCOMPARE(lines.indexOf("Definitions", force), lines.lastIndexOf("Definitions"));
+        const int lastDefinitions = lines.lastIndexOf("Definitions");
+        QVERIFY(lastDefinitions > cv);
+        QVERIFY(lines[lastDefinitions + 1].startsWith(QLatin1String("Air Pressure - ")));
+        QVERIFY(lines[lastDefinitions - 1].isEmpty());
+
+        // The pull force paragraph closes with a note in parentheses.
+        QVERIFY(lines[cv - 2].startsWith('(') && lines[cv - 2].endsWith(')'));
+        QVERIFY(lines.join(' ').contains(QString::fromUtf8("\u201cTotal System SCFM\u201d")));
+    }
+};
+
+QTEST_MAIN(TestDialogDesigns)
+#include "tst_dialogdesigns.moc"

@@ -1,0 +1,201 @@
+#include "DialogTestSupport.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+class TestModalDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createdHidden_data() { addDialogRows(); }
+    void createdHidden() {
+        QFETCH(QString, which);
+        const auto dialog = makeDialog(which);
+        QApplication::processEvents();
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void showsModallyUntilClosed_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        for (const char* which : {"disclaimer", "contact", "contents"}) {
+            const QString w = QString::fromLatin1(which);
+            QTest::addRow("%s, OK clicked", which) << w << "ok" << int(QDialog::Accepted);
+            QTest::addRow("%s, Esc", which) << w << "escape" << int(QDialog::Rejected);
+            QTest::addRow("%s, close box", which) << w << "close" << int(QDialog::Rejected);
+        }
+    }
+    void showsModallyUntilClosed() {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        const auto dialog = makeDialog(which);
+        QPointer<QDialog> alive = dialog.get();
+        bool wasModal = false;
+        showModallyAnd(*dialog, [&] {
+            wasModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog.get();
+            if (how == "ok")
+                QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            else if (how == "escape")
+                pressKey(*dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        QVERIFY(wasModal);
+        QVERIFY(alive);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), result);
+    }
+
+    void firstShowingCentred_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QSize>("size");
+        for (const char* which : {"disclaimer", "contact", "contents"})
+            QTest::newRow(which) << QString::fromLatin1(which) << QSize();
+        QTest::newRow("larger than the screen") << QString() << QSize(4000, 3000);
+    }
+    void firstShowingCentred() {
+        QFETCH(QString, which);
+        QFETCH(QSize, size);
+        std::unique_ptr<QDialog> dialog;
+        if (which.isEmpty()) {
+            dialog = std::make_unique<QDialog>();
+            dialog->setFixedSize(size);
+        } else {
+            dialog = makeDialog(which);
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QPoint expected = screen.topLeft();
+        if (screen.width() > dialog->width())
+            expected.rx() += (screen.width() - dialog->width()) / 2;
+        if (screen.height() > dialog->height())
+            expected.ry() += (screen.height() - dialog->height()) / 2;
+
+        QList<QPoint> shownAt;
+        for (int showing = 0; showing < 2; ++showing)
+            showModallyAnd(*dialog, [&] {
+                shownAt << dialog->frameGeometry().topLeft();
+                dialog->reject();
+            });
+        // Never moved, so it comes back at the centre.
+        QCOMPARE(shownAt, (QList<QPoint>{expected, expected}));
+    }
+
+    void reopensWhereLeft_data() { addDialogRows(); }
+    void reopensWhereLeft() {
+        QFETCH(QString, which);
+        const auto dialog = makeDialog(which);
+        const QPoint left(37, 45);
+        showModallyAnd(*dialog, [&] {
+            dialog->move(left);
+            dialog->reject();
+        });
+        QPoint reopenedAt;
+        showModallyAnd(*dialog, [&] {
+            reopenedAt = dialog->pos();
+            dialog->reject();
+        });
+        QCOMPARE(reopenedAt, left);
+    }
+
+    void focusFirstThenAsLeft_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("afterTab");
+        QTest::newRow("disclaimer") << "disclaimer"
+                                    << "OKButton"
+                                    << "RichEdit1";
+        QTest::newRow("contact") << "contact"
+                                 << "RichEdit1"
+                                 << "OKButton";
+        QTest::newRow("contents") << "contents"
+                                  << "Memo1"
+                                  << "OKButton";
+    }
+    void focusFirstThenAsLeft() {
+        QFETCH(QString, which);
+        QFETCH(QString, first);
+        QFETCH(QString, afterTab);
+        const auto dialog = makeDialog(which);
+        QString focusedFirst, focusedAfterTab, focusedOnReopen;
+        showModallyAnd(*dialog, [&] {
+            focusedFirst = QApplication::focusWidget()->objectName();
+            pressKey(*dialog, Qt::Key_Tab);
+            focusedAfterTab = QApplication::focusWidget()->objectName();
+            pressKey(*dialog, Qt::Key_Escape);
+        });
+        showModallyAnd(*dialog, [&] {
+            focusedOnReopen = QApplication::focusWidget()->objectName();
+            pressKey(*dialog, Qt::Key_Escape);
+        });
+        QCOMPARE(focusedFirst, first);
+        QCOMPARE(focusedAfterTab, afterTab);
+        QCOMPARE(focusedOnReopen, afterTab);
+    }
+
+    void enterKey_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("addedLineBreaks");
+        const int enter = Qt::Key_Return;
+        const int keypadEnter = Qt::Key_Enter;
+        QTest::newRow("disclaimer, on OK") << "disclaimer" << 0 << enter << true << 0;
+        QTest::newRow("disclaimer, keypad, on OK") << "disclaimer" << 0 << keypadEnter << true << 0;
+        QTest::newRow("disclaimer, in text") << "disclaimer" << 1 << enter << false << 1;
+        QTest::newRow("contact, in text") << "contact" << 0 << enter << true << 0;
+        QTest::newRow("contact, keypad, in text") << "contact" << 0 << keypadEnter << true << 0;
+        QTest::newRow("contents, in memo") << "contents" << 0 << enter << false << 0;
+        QTest::newRow("contents, keypad, in memo") << "contents" << 0 << keypadEnter << false << 0;
+        QTest::newRow("contents, on OK") << "contents" << 1 << enter << true << 0;
+    }
+    void enterKey() {
+        QFETCH(QString, which);
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QFETCH(int, addedLineBreaks);
+        const auto dialog = makeDialog(which);
+        const auto text = [&] {
+            if (auto* rich = dialog->findChild<QTextEdit*>("RichEdit1")) return rich->toPlainText();
+            return dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+        };
+        const QString before = text();
+        bool open = false;
+        showModallyAnd(*dialog, [&] {
+            for (int i = 0; i < tabs; ++i)
+                pressKey(*dialog, Qt::Key_Tab);
+            pressKey(*dialog, Qt::Key(key));
+            QApplication::processEvents();
+            open = dialog->isVisible();
+            if (open) dialog->reject();
+        });
+        QCOMPARE(!open, closes);
+        if (closes) QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(text().count('\n') - before.count('\n'), addedLineBreaks);
+    }
+
+    void typedDisclaimerSurvivesReopening() {
+        TAboutBox dialog;
+        showModallyAnd(dialog, [&] {
+            pressKey(dialog, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "Read twice.");
+            pressKey(dialog, Qt::Key_Escape);
+        });
+        QString textOnReopen;
+        showModallyAnd(dialog, [&] {
+            textOnReopen = dialog.RichEdit1->toPlainText();
+            pressKey(dialog, Qt::Key_Escape);
+        });
+        QVERIFY2(textOnReopen.contains("Read twice."), qPrintable(textOnReopen));
+    }
+};
+
+QTEST_MAIN(TestModalDialogs)
+#include "tst_modaldialogs.moc"
