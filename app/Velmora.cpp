@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <stdexcept>
 
 TVelmora* Velmora = nullptr;
@@ -44,8 +45,12 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 void styleReferenceList(QComboBox* list) {
     setColour(list, QPalette::Text, Qt::darkBlue);
     setColour(list, QPalette::ButtonText, Qt::darkBlue);
+    setColour(list->view(), QPalette::Text, Qt::darkBlue);
+    // The plain item delegate honours a fixed row height; the menu-like default does not.
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    for (int item = 0; item < list->count(); ++item)
+        list->setItemData(item, QSize(0, 13), Qt::SizeHintRole);
     list->setCurrentIndex(-1);
-    list->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: 13px; }"));
 }
 
 } // namespace
@@ -97,6 +102,8 @@ void TVelmora::applyDesign() {
     ui->StaticText1->setFont(designFont(WindowFontFamily, 13, true));
     ui->StaticText9->setFont(designFont(WindowFontFamily, 11, true));
 
+    // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
+    ui->Flow->setItemText(ui->Flow->count() - 1, QStringLiteral("      "));
     for (QComboBox* list : {ui->NFPA, ui->DISPOSABLE, ui->ISO, ui->Flow})
         styleReferenceList(list);
 

@@ -1,0 +1,114 @@
+#include "support/RunningProgram.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+// The reference lists of the force sheet and the hidden pipe-flow sheet: display only.
+class ReferenceDataTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsHoldTheirItems_data();
+    void listsHoldTheirItems();
+    void flowItemsKeepTheirSpaces();
+    void captionsAndHints();
+    void keyboardOrderOfTheLists();
+    void pickingAnItemChangesNothingElse();
+};
+
+void ReferenceDataTest::listsHoldTheirItems_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("NFPA") << "NFPA" << 11 << "1.50 Bore___.625 Rod"
+                          << "12.0 Bore___2.00 Rod";
+    QTest::newRow("disposable") << "DISPOSABLE" << 10 << ".4375 Bore___0.18 Rod"
+                                << "2.000 Bore___0.62 Rod";
+    QTest::newRow("ISO") << "ISO" << 12 << "32 Bore___12 Rod"
+                         << "320 Bore___63 Rod";
+    QTest::newRow("pipe flow") << "Flow" << 10
+                               << "    5    |    0.5    |    1.2    |    2.7    |    4.9    |    "
+                                  "6.6    |    13    |    27    |    40"
+                               << "      ";
+}
+
+void ReferenceDataTest::listsHoldTheirItems() {
+    QFETCH(QString, list);
+    QFETCH(int, count);
+    QFETCH(QString, second);
+    QFETCH(QString, last);
+    RunningProgram program;
+    auto* box = program.control<QComboBox>(list);
+    QCOMPARE(box->count(), count);
+    QCOMPARE(box->itemText(0).trimmed(), QStringLiteral("Please Select"));
+    QCOMPARE(box->itemText(1), second);
+    QCOMPARE(box->itemText(count - 1), last);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->currentText(), QString());
+    QVERIFY(!box->isEditable());
+    QCOMPARE(box->maxVisibleItems(), 8);
+    QCOMPARE(box->view()->sizeHintForRow(1), 13);
+}
+
+void ReferenceDataTest::flowItemsKeepTheirSpaces() {
+    RunningProgram program;
+    auto* flow = program.control<QComboBox>("Flow");
+    QCOMPARE(flow->itemText(0), QStringLiteral(" Please Select "));
+    QCOMPARE(flow->itemText(7), QStringLiteral(" 100   |    5.8    |    13     |    29     |    "
+                                               "54     |    80     |   150   |   315   |   470"));
+    // Every data row: the pressure and the eight pipe sizes.
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(flow->itemText(i).split(QLatin1Char('|')).size(), 9);
+}
+
+void ReferenceDataTest::captionsAndHints() {
+    RunningProgram program;
+    QCOMPARE(program.control<QLabel>("StaticText8")->toolTip(),
+             QStringLiteral("Click on the Drop Down Boxes Below to see the Standard Bore and Rod "
+                            "Combinations"));
+    QCOMPARE(program.control<QLabel>("StaticText2")->text(), QStringLiteral("NFPA "));
+    QCOMPARE(program.control<QLabel>("StaticText13")->text(), QStringLiteral("1/8\""));
+    QCOMPARE(program.control<QLabel>("StaticText20")->text(), QStringLiteral("1-1/4\""));
+    QVERIFY(!program.control<QLabel>("Image7")->pixmap().isNull());
+    QCOMPARE(program.control<QLabel>("Image7")->pixmap().size(), QSize(580, 169));
+}
+
+void ReferenceDataTest::keyboardOrderOfTheLists() {
+    RunningProgram program;
+    Velmora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Velmora));
+    program.reveal(program.control("ForceSheet"));
+    program.control("ForceButton")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"NFPA", "DISPOSABLE", "ISO", "Memo2"}));
+}
+
+void ReferenceDataTest::pickingAnItemChangesNothingElse() {
+    RunningProgram program;
+    const auto snapshot = [] {
+        QStringList texts;
+        for (QLineEdit* edit : Velmora->findChildren<QLineEdit*>())
+            texts << edit->objectName() + "=" + edit->text();
+        texts.sort();
+        return texts;
+    };
+    const QStringList before = snapshot();
+    auto* nfpa = program.control<QComboBox>("NFPA");
+    program.reveal(nfpa);
+    nfpa->setFocus();
+    QTest::keyClick(nfpa, Qt::Key_Down);
+    QTest::keyClick(nfpa, Qt::Key_Down);
+    QCOMPARE(nfpa->currentText(), QStringLiteral("1.50 Bore___.625 Rod"));
+    program.control<QComboBox>("ISO")->setCurrentIndex(4);
+    QCOMPARE(snapshot(), before);
+}
+
+QTEST_MAIN(ReferenceDataTest)
+#include "ReferenceDataTest.moc"
