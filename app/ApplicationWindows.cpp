@@ -1,11 +1,15 @@
 #include "app/Calculator.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
+#include <utility>
 
 TAboutBox* AboutBox = nullptr;
 TAboutBox1* AboutBox1 = nullptr;
@@ -24,9 +28,14 @@ void createApplicationWindows() {
 
     Velmora = new TVelmora;
     Velmora->show();
+    AboutBox = new TAboutBox;
+    AboutBox1 = new TAboutBox1;
+    AboutBox2 = new TAboutBox2;
 }
 
 void destroyApplicationWindows() {
-    delete Velmora;
-    Velmora = nullptr;
+    delete std::exchange(AboutBox2, nullptr);
+    delete std::exchange(AboutBox1, nullptr);
+    delete std::exchange(AboutBox, nullptr);
+    delete std::exchange(Velmora, nullptr);
 }

@@ -1,9 +1,14 @@
 #include "app/Velmora.h"
 
+#include "app/Calculator.h"
 #include "app/EntryRules.h"
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
+#include "dialogs/ModalDialog.h"
 #include "ui_Velmora.h"
 
 #include <QAbstractItemView>
@@ -243,9 +248,15 @@ void TVelmora::PSIDropTextChange(QObject*) {
     ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
 }
 
-void TVelmora::AboutVelmora1Click(QObject*) {}
-void TVelmora::AboutQuenlin1Click(QObject*) {}
-void TVelmora::HelpFile1Click(QObject*) {}
+void TVelmora::AboutVelmora1Click(QObject*) {
+    showModally(*AboutBox);
+}
+void TVelmora::AboutQuenlin1Click(QObject*) {
+    showModally(*AboutBox1);
+}
+void TVelmora::HelpFile1Click(QObject*) {
+    showModally(*AboutBox2);
+}
 
 void TVelmora::Print2Click(QObject*) {
     QPrinter printer;

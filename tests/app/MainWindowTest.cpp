@@ -1,7 +1,11 @@
+#include "app/Calculator.h"
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
 #include "calc/CalcFailure.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
 #include "support/ModalCatcher.h"
 #include "support/RunningProgram.h"
 
@@ -27,6 +31,8 @@ private slots:
     void keyboardCyclesTheVisibleSheets();
     void notesStayAcrossSheetChanges();
     void narrowWindowScrollsSidewaysOnly();
+    void helpMenuOpensItsDialog_data();
+    void helpMenuOpensItsDialog();
     void exitClosesTheWindowWithoutQuestion();
     void closeBoxEndsLikeExit();
 
@@ -155,6 +161,40 @@ void MainWindowTest::narrowWindowScrollsSidewaysOnly() {
     Velmora->resize(632, 453);
     QTest::qWait(20);
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+}
+
+void MainWindowTest::helpMenuOpensItsDialog_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("disclaimer") << "AboutVelmora1"
+                                << "Disclaimer";
+    QTest::newRow("contact") << "AboutQuenlin1"
+                             << "Contact Information";
+    QTest::newRow("contents, hidden") << "HelpFile1"
+                                      << "Contents";
+}
+
+void MainWindowTest::helpMenuOpensItsDialog() {
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    RunningProgram program;
+    const QList<QWidget*> dialogs{AboutBox, AboutBox1, AboutBox2};
+    for (QWidget* dialog : dialogs)
+        QVERIFY(dialog && dialog->isHidden());
+
+    QString seen;
+    bool mainWindowBlocked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        seen = open ? open->windowTitle() : QString();
+        mainWindowBlocked = open && dialogs.contains(open) && open != Velmora;
+        if (open) open->close();
+    });
+    program.control<QAction>(item)->trigger();
+    QCOMPARE(seen, caption);
+    QVERIFY(mainWindowBlocked);
+    for (QWidget* dialog : dialogs)
+        QVERIFY(dialog->isHidden());
 }
 
 void MainWindowTest::exitClosesTheWindowWithoutQuestion() {
