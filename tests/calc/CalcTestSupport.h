@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@ namespace calctest {
 
 inline QString q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The shortest text that reads back as exactly this value: QCOMPARE on floating-point
+// numbers is fuzzy, and these tests are about the last bit.
+inline QString exact(long double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
 }
 
 // Stands in for the window: the entries start with the sheets' start-up texts, the result

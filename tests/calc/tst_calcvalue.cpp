@@ -55,6 +55,8 @@ private slots:
     void roundingStep_data();
     void roundingStep();
     void failedRoundingStepKeepsValue();
+    void roundingStepUnitIsExtended_data();
+    void roundingStepUnitIsExtended();
     void currencyFromCount_data();
     void currencyFromCount();
     void displayOfEachKind_data();
@@ -73,10 +75,11 @@ void TestCalcValue::failureTypes() {
 
 void TestCalcValue::toRealOfEachKind() {
     QCOMPARE(CalcValue().toReal(), 0.0L);
-    QCOMPARE(integer(-7).toReal(), -7.0L);
-    QCOMPARE(real(1.5).toReal(), 1.5L);
-    QCOMPARE(currency(7850).toReal(), 7850.0L / 10000.0L); // extended, not the double 0.785
-    QCOMPARE(text("60").toReal(), 60.0L);
+    QCOMPARE(exact(integer(-7).toReal()), exact(-7.0L));
+    QCOMPARE(exact(real(1.5).toReal()), exact(1.5L));
+    QCOMPARE(exact(currency(7850).toReal()),
+             exact(7850.0L / 10000.0L)); // extended, not the double 0.785
+    QCOMPARE(exact(text("60").toReal()), exact(60.0L));
     QCOMPARE(failureOf([] { text("abc").toReal(); }), QStringLiteral("conversion"));
 }
 
@@ -269,6 +272,21 @@ void TestCalcValue::failedRoundingStepKeepsValue() {
     CalcValue v = real(21474836.48);
     QCOMPARE(failureOf([&] { calc::roundTo2Decimals(v); }), invalidOperation);
     QCOMPARE(v, real(21474836.48));
+}
+
+void TestCalcValue::roundingStepUnitIsExtended_data() {
+    QTest::addColumn<double>("value");
+    // N times the extended 0.01 lands on the double nearest N / 100 here; N times the double
+    // 0.01 would not.
+    for (double value : {0.35, 0.41, 0.57, 0.69})
+        QTest::newRow(qPrintable(QString::number(value))) << value;
+}
+
+void TestCalcValue::roundingStepUnitIsExtended() {
+    QFETCH(double, value);
+    CalcValue v = real(value);
+    calc::roundTo2Decimals(v);
+    QCOMPARE(exact(v.real()), exact(value));
 }
 
 void TestCalcValue::currencyFromCount_data() {

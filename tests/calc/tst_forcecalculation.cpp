@@ -61,6 +61,10 @@ void TestForceCalculation::results_data() {
     row("87/50/20 mm", ".", "87", "50", "20", true, "264.64", "222.3");
     row("100/63/20 mm", ".", "100", "63", "20", true, "482.93", "434.26");
     row("80/32/12 mm", ".", "80", "32", "12", true, "99.68", "85.66");
+    // The exact push 415.265 stays a tie with the extended 0.785; the double 0.785 would lift
+    // it above the half.
+    row("extended 0.785 keeps the tie", ".", "16", "5.75", "0", false, "415.26", "415.26");
+    row("area rounded once", ".", "25", "9.4", "0", false, "1734.06", "1734.06");
     row("start-up entries as mm", ".", "60", "2", "0.625", true, "0.29", "0.26");
     row("comma, start-up entries", ",", "60", "2", "0,625", false, "188,4", "170");
     row("comma, 100/3,25/1", ",", "100", "3,25", "1", false, "829,16", "750,66");

@@ -94,16 +94,15 @@ void TestNumberText::numberFromText() {
     double value = 0.0;
     QString failure = failureOf([&] { value = calc::numberFromText(text.toStdString()); });
     QCOMPARE(failure, accepted ? QString() : QStringLiteral("conversion"));
-    QCOMPARE(value, expected);
+    QCOMPARE(exact(value), exact(expected));
 }
 
 void TestNumberText::veryLongTexts() {
     const std::string nines(10000, '9');
     QCOMPARE(failureOf([&] { calc::numberFromText(nines); }), QStringLiteral("conversion"));
-    QCOMPARE(calc::numberFromText("0." + std::string(10000, '0') + "1"), 0.0);
-    QCOMPARE(calc::numberFromText("1." + std::string(10000, '0') + "1"), 1.0);
-    QCOMPARE(calc::numberFromText("-0." + std::string(10000, '0') + "1"), 0.0);
-    QVERIFY(std::signbit(calc::numberFromText("-0." + std::string(10000, '0') + "1")));
+    QCOMPARE(exact(calc::numberFromText("0." + std::string(10000, '0') + "1")), exact(0.0));
+    QCOMPARE(exact(calc::numberFromText("1." + std::string(10000, '0') + "1")), exact(1.0));
+    QCOMPARE(exact(calc::numberFromText("-0." + std::string(10000, '0') + "1")), exact(-0.0));
 }
 
 void TestNumberText::ignoresGlobalLocale() {
@@ -114,7 +113,7 @@ void TestNumberText::ignoresGlobalLocale() {
     const double value = calc::numberFromText("1.5");
     const std::string shown = calc::realText(188.4);
     std::setlocale(LC_ALL, saved.c_str());
-    QCOMPARE(value, 1.5);
+    QCOMPARE(exact(value), exact(1.5));
     QCOMPARE(q(shown), QStringLiteral("188.4"));
 }
 
@@ -257,13 +256,13 @@ void TestNumberText::generalNumberText() {
 
 void TestNumberText::generalTextReadsBack() {
     SeparatorScope scope(",");
-    QCOMPARE(calc::numberFromGeneralText("5,4478E-5"), 5.4478e-5);
-    QCOMPARE(calc::numberFromGeneralText("1E+15"), 1e15);
-    QCOMPARE(calc::numberFromGeneralText("2,5"), 2.5);
+    QCOMPARE(exact(calc::numberFromGeneralText("5,4478E-5")), exact(5.4478e-5));
+    QCOMPARE(exact(calc::numberFromGeneralText("1E+15")), exact(1e15));
+    QCOMPARE(exact(calc::numberFromGeneralText("2,5")), exact(2.5));
     QCOMPARE(failureOf([] { calc::numberFromGeneralText("1E"); }), QStringLiteral("conversion"));
     QCOMPARE(failureOf([] { calc::numberFromGeneralText("1E+999"); }),
              QStringLiteral("conversion"));
-    QCOMPARE(calc::numberFromGeneralText("1E-999"), 0.0);
+    QCOMPARE(exact(calc::numberFromGeneralText("1E-999")), exact(0.0));
 }
 
 void TestNumberText::twoDecimalsText_data() {
