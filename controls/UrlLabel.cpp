@@ -39,11 +39,13 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     setCursor(ScreenCursors::cursor(ScreenCursors::Hand));
 
     setFontColor(QColor(0, 0, 255));
-    // Only the underline is resolved, so family and size still come from the parent
-    // until a design sets them.
-    QFont linkFont = font();
+    // Underlined and nothing else; family and size still come from the parent until a
+    // design sets them.
+    QFont linkFont;
     linkFont.setUnderline(true);
-    linkFont.setResolveMask(QFont::UnderlineResolved);
+    linkFont.setBold(false);
+    linkFont.setItalic(false);
+    linkFont.setStrikeOut(false);
     setFont(linkFont);
 
     LinkMenu = new QMenu(this);

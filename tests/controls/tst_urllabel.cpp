@@ -69,9 +69,19 @@ private slots:
     }
 
     void showsBlueUnderlinedText() {
+        QFont parentFont("Times New Roman");
+        parentFont.setPixelSize(20);
+        parentFont.setBold(true);
+        parentFont.setItalic(true);
+        host->setFont(parentFont);
         QCOMPARE(label->fontColor(), Blue);
-        QVERIFY(label->font().underline());
         QCOMPARE(label->ActiveColor, Purple);
+        QVERIFY(label->font().underline());
+        QVERIFY(!label->font().bold());
+        QVERIFY(!label->font().italic());
+        // Family and size follow the window until a design sets its own.
+        QCOMPARE(label->font().family(), parentFont.family());
+        QCOMPARE(label->font().pixelSize(), 20);
     }
 
     void leftButtonColoursTextWhileHeld_data() {
