@@ -48,6 +48,9 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 // A list that only shows reference data: navy items of 13 pixels, nothing picked.
 void styleReferenceList(QComboBox* list) {
+    // Without these the style opens the list at full length and without a scroll bar.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setColour(list, QPalette::Text, Qt::darkBlue);
     setColour(list, QPalette::ButtonText, Qt::darkBlue);
     setColour(list->view(), QPalette::Text, Qt::darkBlue);

@@ -1,39 +1,86 @@
-// Renders the main window's sheets and the dialogs to PNG files, for the README
-// and for looking at the program without clicking through it.
+// Renders the main window's sheets and the dialogs to PNG files, for the README and
+// for looking at the program without clicking through it. Run under a real display
+// server (scripts/screenshots starts Xvfb) so that open drop-down lists show too.
 #include "app/Calculator.h"
 #include "app/Velmora.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
 
-void save(QWidget* widget, const QString& path) {
-    QApplication::processEvents();
-    if (!widget->grab().save(path)) qFatal("cannot write %s", qPrintable(path));
+QDir Out;
+
+// Lets the display server catch up: show, expose and paint.
+void settle() {
+    const QDeadlineTimer deadline(150);
+    while (!deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void save(const QPixmap& picture, const char* name) {
+    const QString path = Out.filePath(QLatin1String(name));
+    if (!picture.save(path)) qFatal("cannot write %s", qPrintable(path));
+}
+
+QWidget* control(const char* name) {
+    return Velmora->findChild<QWidget*>(QLatin1String(name));
+}
+
+void showSheet(const char* name) {
+    Velmora->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(control(name));
+    settle();
+}
+
+// What the screen shows over the main window, popups included.
+QPixmap screenOverWindow() {
+    const QRect frame = Velmora->frameGeometry();
+    return Velmora->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+void saveDialog(QDialog* dialog, const char* name) {
+    dialog->show();
+    settle();
+    save(dialog->grab(), name);
+    dialog->hide();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    Out.setPath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     createApplicationWindows();
-    auto* pages = Velmora->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    const auto sheet = [](const char* name) {
-        return Velmora->findChild<QWidget*>(QLatin1String(name));
-    };
+    settle();
 
-    save(Velmora, out.filePath(QStringLiteral("bore-sheet.png")));
-    pages->setCurrentWidget(sheet("ForceSheet"));
-    save(Velmora, out.filePath(QStringLiteral("force-sheet.png")));
-    pages->setCurrentWidget(sheet("CvSheet"));
-    save(Velmora, out.filePath(QStringLiteral("cv-sheet.png")));
+    save(Velmora->grab(), "main-window.png");
+    showSheet("ForceSheet");
+    save(Velmora->grab(), "force-sheet.png");
+    auto* nfpa = static_cast<QComboBox*>(control("NFPA"));
+    nfpa->showPopup();
+    settle();
+    save(screenOverWindow(), "force-sheet-list-open.png");
+    nfpa->hidePopup();
+    showSheet("CvSheet");
+    save(Velmora->grab(), "cv-sheet.png");
+
     // The sheet the user never reaches, drawn on its own.
-    sheet("TabSheet1")->resize(sheet("BoreSheet")->size());
-    save(sheet("TabSheet1"), out.filePath(QStringLiteral("additional-information-sheet.png")));
-    pages->setCurrentWidget(sheet("BoreSheet"));
+    QWidget* hidden = control("TabSheet1");
+    hidden->resize(control("BoreSheet")->size());
+    save(hidden->grab(), "additional-information-sheet.png");
+    showSheet("BoreSheet");
+
+    saveDialog(AboutBox, "disclaimer.png");
+    saveDialog(AboutBox1, "contact-information.png");
+    saveDialog(AboutBox2, "contents.png");
 
     destroyApplicationWindows();
     return 0;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 // The reference lists of the force sheet and the hidden pipe-flow sheet: display only.
@@ -14,6 +15,7 @@ private slots:
     void listsHoldTheirItems();
     void flowItemsKeepTheirSpaces();
     void captionsAndHints();
+    void openListShowsEightItemsAndScrolls();
     void keyboardOrderOfTheLists();
     void pickingAnItemChangesNothingElse();
 };
@@ -74,6 +76,19 @@ void ReferenceDataTest::captionsAndHints() {
     QCOMPARE(program.control<QLabel>("StaticText20")->text(), QStringLiteral("1-1/4\""));
     QVERIFY(!program.control<QLabel>("Image7")->pixmap().isNull());
     QCOMPARE(program.control<QLabel>("Image7")->pixmap().size(), QSize(580, 169));
+}
+
+void ReferenceDataTest::openListShowsEightItemsAndScrolls() {
+    RunningProgram program;
+    auto* nfpa = program.control<QComboBox>("NFPA");
+    program.reveal(nfpa);
+    nfpa->showPopup();
+    QAbstractItemView* view = nfpa->view();
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("Please Select"));
+    QCOMPARE(view->viewport()->height() / 13, 8);
+    nfpa->hidePopup();
 }
 
 void ReferenceDataTest::keyboardOrderOfTheLists() {
