@@ -95,6 +95,7 @@ void TUrlLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         if (!m_leftHeld) pressLeft();
         m_clickArmed = false;
     }
+    // Straight to the label's press handling: QWidget's default would come back through ours.
     QLabel::mousePressEvent(event);
 }
 

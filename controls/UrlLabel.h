@@ -42,7 +42,7 @@ signals:
 
 protected:
     // Opens the address (or the caption when the address is blank).
-    virtual void click();
+    void click();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
