@@ -7,6 +7,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <charconv>
 #include <map>
 #include <string>
@@ -56,6 +57,25 @@ public:
     void showResult(calc::Field field, const std::string& text) override { fields[field] = text; }
     void showInformation(const std::string& message) override { messages.push_back(message); }
 
+    // Changes entries of the valve sheet by "name=value" words (psi, temp, bore, stroke, time,
+    // cylinders, drop, cv); the word "mm" selects millimetres for the bore.
+    void enterCv(const QString& changes) {
+        static const std::map<QString, calc::Entry> names{
+            {"psi", calc::Entry::Psi2Text},     {"temp", calc::Entry::TempText},
+            {"bore", calc::Entry::BoreText},    {"stroke", calc::Entry::StrokeText},
+            {"time", calc::Entry::TimeText},    {"cylinders", calc::Entry::NumCylText},
+            {"drop", calc::Entry::PSIDropText}, {"cv", calc::Entry::PsidCvEdit},
+        };
+        for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
+            if (change == "mm") {
+                cvMillimetres = true;
+                continue;
+            }
+            const QStringList parts = change.split('=');
+            entries[names.at(parts[0])] = parts.value(1).toStdString();
+        }
+    }
+
     QString field(calc::Field field) const {
         auto it = fields.find(field);
         return it == fields.end() ? QString() : q(it->second);
@@ -95,6 +115,12 @@ template <typename Action> QString failureOf(Action&& action) {
     }
     return {};
 }
+
+// Marks a field's text from before the click.
+inline const QString old = QStringLiteral("old");
+
+inline const QString numericOnly = QStringLiteral("Please enter numeric values only.");
+inline const QString outOfBands = QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
 
 inline const QString divisionByZero = QStringLiteral("Floating point division by zero");
 inline const QString invalidOperation = QStringLiteral("Invalid floating point operation");

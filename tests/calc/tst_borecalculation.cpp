@@ -9,8 +9,6 @@ using calc::Field;
 using namespace calctest;
 
 namespace {
-const QString numericOnly = QStringLiteral("Please enter numeric values only.");
-const QString old = QStringLiteral("old");
 
 void enter(FakeSheet& sheet, const QString& pressure, const QString& force, const QString& safety) {
     sheet.entries[Entry::PsiText] = pressure.toStdString();

@@ -9,30 +9,11 @@ using calc::Field;
 using namespace calctest;
 
 namespace {
-const QString numericOnly = QStringLiteral("Please enter numeric values only.");
-const QString outOfBands = QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
-const QString old = QStringLiteral("old");
 
 // Entries in the order the calculation reads them.
 const Entry inputs[] = {Entry::Psi2Text,   Entry::TempText, Entry::BoreText,
                         Entry::StrokeText, Entry::TimeText, Entry::NumCylText};
 
-// "name=value" pairs change the start-up entries; "mm" selects millimetres for the bore.
-void enter(FakeSheet& sheet, const QString& changes) {
-    static const std::map<QString, Entry> names{
-        {"psi", Entry::Psi2Text},      {"temp", Entry::TempText}, {"bore", Entry::BoreText},
-        {"stroke", Entry::StrokeText}, {"time", Entry::TimeText}, {"cylinders", Entry::NumCylText},
-        {"drop", Entry::PSIDropText},
-    };
-    for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
-        if (change == "mm") {
-            sheet.cvMillimetres = true;
-            continue;
-        }
-        const QStringList parts = change.split('=');
-        sheet.entries[names.at(parts[0])] = parts.value(1).toStdString();
-    }
-}
 } // namespace
 
 class TestCvCalculation : public QObject {
@@ -93,7 +74,7 @@ void TestCvCalculation::results() {
     SeparatorScope scope(separator);
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, changes);
+    sheet.enterCv(changes);
     calculator.cvButtonClick();
 
     QVERIFY(sheet.messages.empty());
@@ -140,7 +121,7 @@ void TestCvCalculation::failures() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
     sheet.markFields(old.toStdString());
-    enter(sheet, changes);
+    sheet.enterCv(changes);
 
     QCOMPARE(failureOf([&] { calculator.cvButtonClick(); }), failure);
     QCOMPARE(sheet.lastMessage(), message);
@@ -152,7 +133,7 @@ void TestCvCalculation::failures() {
 void TestCvCalculation::stateAfterSuccess() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, "bore=50 mm drop=0");
+    sheet.enterCv("bore=50 mm drop=0");
     calculator.cvButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -184,7 +165,7 @@ void TestCvCalculation::faultyEntryKeepsLaterState() {
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
-    enter(sheet, "psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2");
+    sheet.enterCv("psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2");
     const std::string faultyText = "x";
     sheet.entries[inputs[faulty]] = faultyText;
     sheet.markFields(old.toStdString());
@@ -214,7 +195,7 @@ void TestCvCalculation::faultyEntryKeepsLaterState() {
 void TestCvCalculation::faultyDropKeepsFlow() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, "psi=80 drop=");
+    sheet.enterCv("psi=80 drop=");
     calculator.cvButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -228,7 +209,7 @@ void TestCvCalculation::faultyDropKeepsFlow() {
 void TestCvCalculation::pressureOutsideBandsFirstClick() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, "psi=150");
+    sheet.enterCv("psi=150");
     calculator.cvButtonClick();
 
     QCOMPARE(sheet.messages.size(), std::size_t(1));
@@ -260,7 +241,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
-    enter(sheet, changes);
+    sheet.enterCv(changes);
     calculator.cvButtonClick();
 
     QCOMPARE(sheet.lastMessage(), outOfBands);
@@ -277,7 +258,7 @@ void TestCvCalculation::zeroTimeKeepsFlow() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
     calculator.cvButtonClick();
-    enter(sheet, "time=0 bore=1");
+    sheet.enterCv("time=0 bore=1");
     QCOMPARE(failureOf([&] { calculator.cvButtonClick(); }), divisionByZero);
     QCOMPARE(calculator.state().CvVolume, CalcValue::fromReal(0.78L));
     QCOMPARE(calculator.state().CvFlow, CalcValue::fromReal(0.62L));

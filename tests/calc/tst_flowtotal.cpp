@@ -58,22 +58,14 @@ void TestFlowTotal::sequences() {
     QFETCH(QStringList, actions);
     QFETCH(QStringList, totals);
 
-    static const std::map<QString, Entry> names{
-        {"psi", Entry::Psi2Text},      {"temp", Entry::TempText}, {"bore", Entry::BoreText},
-        {"stroke", Entry::StrokeText}, {"time", Entry::TimeText}, {"drop", Entry::PSIDropText},
-    };
     SeparatorScope scope(separator);
     FakeSheet sheet;
-    sheet.entries[Entry::PsidCvEdit] = "1";
+    sheet.enterCv("cv=1");
     calc::Calculator calculator(sheet);
     QStringList shown;
     for (const QString& action : actions) {
-        QStringList words = action.split(' ');
-        const QString verb = words.takeFirst();
-        for (const QString& change : words) {
-            const QStringList parts = change.split('=');
-            sheet.entries[names.at(parts[0])] = parts[1].toStdString();
-        }
+        const QString verb = action.section(' ', 0, 0);
+        sheet.enterCv(action.section(' ', 1));
         if (verb == "cv")
             calculator.cvButtonClick();
         else if (verb == "psid")

@@ -11,26 +11,7 @@ using namespace calctest;
 namespace {
 const QString cvRequired =
     QStringLiteral("Please enter numeric values only. The Cv field must have a value.");
-const QString outOfBands = QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
-const QString old = QStringLiteral("old");
 
-// "name=value" pairs change the start-up entries; "mm" selects millimetres for the bore.
-void enter(FakeSheet& sheet, const QString& changes) {
-    static const std::map<QString, Entry> names{
-        {"psi", Entry::Psi2Text},  {"temp", Entry::TempText},
-        {"bore", Entry::BoreText}, {"stroke", Entry::StrokeText},
-        {"time", Entry::TimeText}, {"cylinders", Entry::NumCylText},
-        {"cv", Entry::PsidCvEdit}, {"drop", Entry::PSIDropText},
-    };
-    for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
-        if (change == "mm") {
-            sheet.cvMillimetres = true;
-            continue;
-        }
-        const QStringList parts = change.split('=');
-        sheet.entries[names.at(parts[0])] = parts.value(1).toStdString();
-    }
-}
 } // namespace
 
 class TestPressureDrop : public QObject {
@@ -82,7 +63,7 @@ void TestPressureDrop::results() {
     SeparatorScope scope(separator);
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, changes);
+    sheet.enterCv(changes);
     calculator.psidButtonClick();
 
     QVERIFY(sheet.messages.empty());
@@ -123,7 +104,7 @@ void TestPressureDrop::workedExamples() {
 
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, changes);
+    sheet.enterCv(changes);
     calculator.psidButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -171,7 +152,7 @@ void TestPressureDrop::failures() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
     sheet.markFields(old.toStdString());
-    enter(sheet, changes);
+    sheet.enterCv(changes);
 
     QCOMPARE(failureOf([&] { calculator.psidButtonClick(); }), failure);
     QCOMPARE(sheet.lastMessage(), message);
@@ -184,7 +165,7 @@ void TestPressureDrop::emptyCvChangesNothingElse() {
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
-    enter(sheet, "psi=80 cv=");
+    sheet.enterCv("psi=80 cv=");
     calculator.psidButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -200,7 +181,7 @@ void TestPressureDrop::faultyStrokeTime() {
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
-    enter(sheet, "cv=0.45 psi=90 bore=2.5 stroke=6 time=x cylinders=3");
+    sheet.enterCv("cv=0.45 psi=90 bore=2.5 stroke=6 time=x cylinders=3");
     calculator.psidButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -222,7 +203,7 @@ void TestPressureDrop::leavesCvResultsAlone() {
     const calc::CalculatorState before = calculator.state();
     sheet.markFields(old.toStdString());
 
-    enter(sheet, "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45 drop=x");
+    sheet.enterCv("psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45 drop=x");
     calculator.psidButtonClick();
 
     QVERIFY(sheet.messages.empty());
@@ -254,7 +235,7 @@ void TestPressureDrop::pressureOutsideBands() {
     const calc::CalculatorState before = calculator.state();
     sheet.markFields(old.toStdString());
 
-    enter(sheet, "cv=0.1 bore=1 psi=" + pressure);
+    sheet.enterCv("cv=0.1 bore=1 psi=" + pressure);
     calculator.psidButtonClick();
 
     QCOMPARE(sheet.messages.size(), std::size_t(1));
