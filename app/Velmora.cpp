@@ -71,6 +71,10 @@ TVelmora::TVelmora(QWidget* parent)
 }
 
 TVelmora::~TVelmora() {
+    // Tearing down the tab control announces sheet changes; no handler may see a
+    // half-destroyed window.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     delete ui;
 }
 
