@@ -77,6 +77,20 @@ QStringList resultsOf(const RunningProgram& program, const QStringList& fields) 
     return shown;
 }
 
+// Types the current row's entries, clicks the button and compares the result fields.
+void checkRow(const RunningProgram& program, const char* button, const QStringList& fields) {
+    QFETCH(bool, comma);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, results);
+    ModalCatcher boxes;
+    typeAll(program, entries, comma);
+    program.click(button);
+    QVERIFY(boxes.Boxes.isEmpty());
+    for (QString& result : results)
+        if (comma) result.replace(QLatin1Char('.'), QLatin1Char(','));
+    QCOMPARE(resultsOf(program, fields), results);
+}
+
 } // namespace
 
 void SheetsTest::boreSheetShowsItsResults_data() {
@@ -84,7 +98,7 @@ void SheetsTest::boreSheetShowsItsResults_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
     for (bool comma : {false, true}) {
-        addSeparatorRow("initial entries", comma, {}, {"2.5", "1.78", "45"});
+        addSeparatorRow("initial entries", comma, {"SafetyText=1.5"}, {"2.5", "1.78", "45"});
         addSeparatorRow("whole area", comma, {"PsiText=80", "ForceText=1000", "SafetyText=2"},
                         {"25", "5.64", "143"});
         addSeparatorRow("area tie to even", comma, {"PsiText=800", "ForceText=100", "SafetyText=1"},
@@ -99,19 +113,9 @@ void SheetsTest::boreSheetShowsItsResults_data() {
 
 void SheetsTest::boreSheetShowsItsResults() {
     QFETCH(bool, comma);
-    QFETCH(QStringList, entries);
-    QFETCH(QStringList, results);
     useSeparator(comma);
     RunningProgram program;
-    ModalCatcher boxes;
-    if (comma) program.type("SafetyText", "1,5");
-    typeAll(program, entries, comma);
-    program.click("BoreButton");
-    QVERIFY(boxes.Boxes.isEmpty());
-    QStringList expected;
-    for (const QString& r : results)
-        expected << inLocale(r, comma);
-    QCOMPARE(resultsOf(program, {"AreaText", "BoreInchText", "BoreMMText"}), expected);
+    checkRow(program, "BoreButton", {"AreaText", "BoreInchText", "BoreMMText"});
 }
 
 void SheetsTest::boreSheetFailures() {
@@ -177,18 +181,9 @@ void SheetsTest::forceSheetShowsItsResults_data() {
 
 void SheetsTest::forceSheetShowsItsResults() {
     QFETCH(bool, comma);
-    QFETCH(QStringList, entries);
-    QFETCH(QStringList, results);
     useSeparator(comma);
     RunningProgram program;
-    ModalCatcher boxes;
-    typeAll(program, entries, comma);
-    program.click("ForceButton");
-    QVERIFY(boxes.Boxes.isEmpty());
-    QStringList expected;
-    for (const QString& r : results)
-        expected << inLocale(r, comma);
-    QCOMPARE(resultsOf(program, {"PushForce", "PullForce"}), expected);
+    checkRow(program, "ForceButton", {"PushForce", "PullForce"});
 }
 
 void SheetsTest::forceSheetKeepsResultsUntilClicked() {
@@ -230,18 +225,9 @@ void SheetsTest::cvSheetShowsItsResults_data() {
 
 void SheetsTest::cvSheetShowsItsResults() {
     QFETCH(bool, comma);
-    QFETCH(QStringList, entries);
-    QFETCH(QStringList, results);
     useSeparator(comma);
     RunningProgram program;
-    ModalCatcher boxes;
-    typeAll(program, entries, comma);
-    program.click("CvButton");
-    QVERIFY(boxes.Boxes.isEmpty());
-    QStringList expected;
-    for (const QString& r : results)
-        expected << inLocale(r, comma);
-    QCOMPARE(resultsOf(program, {"VolumeText", "CfmText", "UserDropText"}), expected);
+    checkRow(program, "CvButton", {"VolumeText", "CfmText", "UserDropText"});
     QCOMPARE(program.control<QLabel>("UserDropLabel")->text(),
              "(" + program.text("PSIDropText") + " psi drop)");
 }
