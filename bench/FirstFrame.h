@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// Launcher and measured program agree on this: the launcher's CLOCK_MONOTONIC reading,
+// in nanoseconds, taken just before it starts the program.
+inline constexpr const char* LaunchTimeVariable = "BENCH_LAUNCH_NS";
+
+// Waits for the window's first frame, then prints one line to standard output,
+//   first_frame_ns=<time since launch> peak_rss_kib=<VmHWM>
+// and ends the process. Call before the event loop runs.
+void reportFirstFrame(QWidget& window);
