@@ -19,6 +19,8 @@ void createApplicationWindows() {
     // The title names the program in the task switcher and heads the error report.
     // Only the name is set: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Calculator"));
+    // Ties the window to the installed menu entry on desktops that ask (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zorvell.Calculator"));
     // Stand-ins of the same family class where the designed fonts are missing.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
