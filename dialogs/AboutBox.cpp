@@ -3,7 +3,7 @@
 #include "dialogs/ModalDialog.h"
 #include "ui_AboutBox.h"
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, dialogFrameFlags()) {
     Ui::AboutBox ui;
     ui.setupUi(this);
     OKButton = ui.OKButton;

@@ -3,7 +3,7 @@
 #include "dialogs/ModalDialog.h"
 #include "ui_AboutBox1.h"
 
-TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent) {
+TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent, dialogFrameFlags()) {
     Ui::AboutBox1 ui;
     ui.setupUi(this);
     Panel1 = ui.Panel1;

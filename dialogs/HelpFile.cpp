@@ -5,7 +5,7 @@
 
 #include <QKeyEvent>
 
-TAboutBox2::TAboutBox2(QWidget* parent) : QDialog(parent) {
+TAboutBox2::TAboutBox2(QWidget* parent) : QDialog(parent, dialogFrameFlags()) {
     Ui::AboutBox2 ui;
     ui.setupUi(this);
     Panel1 = ui.Panel1;

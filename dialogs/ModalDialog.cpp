@@ -32,10 +32,13 @@ void centreOnScreen(QDialog& dialog) {
 
 } // namespace
 
+Qt::WindowFlags dialogFrameFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
 void setDialogFrame(QDialog& dialog) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowFlags(dialogFrameFlags());
     dialog.setFixedSize(dialog.size());
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <Qt>
+
 class QDialog;
+
+// The window flags of the program's dialog frame. A dialog passes them to its constructor:
+// changed later, they make Qt re-style every control the dialog already holds.
+Qt::WindowFlags dialogFrameFlags();
 
 // Gives `dialog` the program's dialog frame: caption with a close box, fixed size, no
 // minimize or maximize box.
