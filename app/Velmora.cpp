@@ -61,6 +61,16 @@ void styleReferenceList(QComboBox* list) {
     list->setCurrentIndex(-1);
 }
 
+// Whether the object is named `prefix` and a number, as the design names its captions and
+// pictures. Plain string work: a regular expression would pull in its compiler at start-up.
+bool isNumbered(const QObject& object, QStringView prefix) {
+    const QString name = object.objectName();
+    if (name.size() == prefix.size() || !name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i)
+        if (!name[i].isDigit()) return false;
+    return true;
+}
+
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
@@ -103,13 +113,15 @@ void TVelmora::applyDesign() {
     setColour(ui->PsidEdit, QPalette::Base, QColor(192, 192, 192));
 
     // Plain labels size themselves to their caption, as the design's positions assume.
-    static const QRegularExpression fixedSize(QStringLiteral("^(StaticText|Image|UrlLabel)\\d+$"));
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
-        if (!fixedSize.match(label->objectName()).hasMatch()) label->adjustSize();
+    const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        if (!isNumbered(*label, u"StaticText") && !isNumbered(*label, u"Image") &&
+            !isNumbered(*label, u"UrlLabel"))
+            label->adjustSize();
 
-    for (QLabel* caption : ui->ClientArea->findChildren<QLabel*>(
-             QRegularExpression(QStringLiteral("^StaticText\\d+$"))))
-        setColour(caption, QPalette::WindowText, Qt::darkBlue);
+    for (QLabel* caption : labels)
+        if (isNumbered(*caption, u"StaticText"))
+            setColour(caption, QPalette::WindowText, Qt::darkBlue);
     ui->StaticText8->setFont(designFont(WindowFontFamily, 16, true, true));
     ui->StaticText1->setFont(designFont(WindowFontFamily, 13, true));
     ui->StaticText9->setFont(designFont(WindowFontFamily, 11, true));
