@@ -42,7 +42,11 @@ std::string_view takeDigits(std::string_view& rest) {
     return digits;
 }
 
-std::optional<DecimalText> parseDecimal(std::string_view text, bool allowExponent) {
+// Which exponents a text may carry: none, only the form the display writes (E, then a sign),
+// or any (e or E, optional sign).
+enum class Exponent { None, Shown, Any };
+
+std::optional<DecimalText> parseDecimal(std::string_view text, Exponent exponentForm) {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
@@ -61,12 +65,17 @@ std::optional<DecimalText> parseDecimal(std::string_view text, bool allowExponen
     }
     if (number.integerDigits.empty() && number.fractionDigits.empty()) return std::nullopt;
 
-    if (allowExponent && !text.empty() && (text.front() == 'E' || text.front() == 'e')) {
+    const bool exponentFollows =
+        !text.empty() && ((exponentForm != Exponent::None && text.front() == 'E') ||
+                          (exponentForm == Exponent::Any && text.front() == 'e'));
+    if (exponentFollows) {
         text.remove_prefix(1);
         bool negativeExponent = false;
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
             negativeExponent = text.front() == '-';
             text.remove_prefix(1);
+        } else if (exponentForm == Exponent::Shown) {
+            return std::nullopt;
         }
         std::string_view digits = takeDigits(text);
         if (digits.empty()) return std::nullopt;
@@ -218,20 +227,39 @@ const std::string& decimalSeparator() {
 }
 
 double numberFromText(std::string_view text) {
-    std::optional<DecimalText> number = parseDecimal(text, false);
+    std::optional<DecimalText> number = parseDecimal(text, Exponent::Shown);
     if (!number) throw notANumber();
     return toDouble(*number);
 }
 
 double numberFromGeneralText(std::string_view text) {
-    std::optional<DecimalText> number = parseDecimal(text, true);
+    std::optional<DecimalText> number = parseDecimal(text, Exponent::Any);
     if (!number) throw notANumber();
     return toDouble(*number);
 }
 
 std::int64_t currencyCountFromText(std::string_view text) {
-    std::optional<DecimalText> number = parseDecimal(text, false);
+    std::optional<DecimalText> number = parseDecimal(text, Exponent::Shown);
     if (!number) throw notANumber();
+    std::string shifted; // the digits with the point moved by the exponent
+    if (number->exponent != 0) {
+        // Far outside the range of a count the answer is known without moving anything.
+        const long power = leadingDigitPower(*number);
+        if (power == LONG_MIN || power < -5) return 0; // below a tenth of a count
+        if (power > 18) throw ConversionError("The number is too large");
+        shifted = number->integerDigits;
+        shifted += number->fractionDigits;
+        long point = static_cast<long>(number->integerDigits.size()) + number->exponent;
+        if (point < 0) {
+            shifted.insert(0, static_cast<std::size_t>(-point), '0');
+            point = 0;
+        }
+        const auto integerLength = static_cast<std::size_t>(point);
+        if (shifted.size() < integerLength) shifted.append(integerLength - shifted.size(), '0');
+        number->integerDigits = std::string_view(shifted).substr(0, integerLength);
+        number->fractionDigits = std::string_view(shifted).substr(integerLength);
+        number->exponent = 0;
+    }
 
     constexpr std::size_t places = 4;
     std::string_view fraction = number->fractionDigits;

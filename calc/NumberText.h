@@ -13,9 +13,11 @@ void setDecimalSeparator(std::string separator);
 const std::string& decimalSeparator();
 
 // A plain decimal number: optional blanks (space, tab) around it, an optional sign, digits
-// with at most one decimal separator and at least one digit. Anything else (grouping,
-// exponents, units, letters) and a value beyond the double range throw ConversionError.
-// The result is the nearest double; a value below the smallest denormal becomes 0.
+// with at most one decimal separator and at least one digit. The exponent form the display
+// writes ("E" and a signed power: 1E+15, 1,5E-6) is read too, so that every shown number
+// reads back. Anything else (grouping, other exponents, units, letters) and a value beyond
+// the double range throw ConversionError. The result is the nearest double; a value below
+// the smallest denormal becomes 0.
 double numberFromText(std::string_view text);
 
 // The same rule straight into ten-thousandths: the decimal value rounded to 4 decimals,

@@ -14,6 +14,8 @@ private slots:
     void numberFromText_data();
     void numberFromText();
     void veryLongTexts();
+    void shownNumbersReadBack_data();
+    void shownNumbersReadBack();
     void ignoresGlobalLocale();
     void currencyCountFromText_data();
     void currencyCountFromText();
@@ -60,6 +62,8 @@ void TestNumberText::numberFromText_data() {
     accept("comma", ",", "0,625", 0.625);
     accept("comma, negative", ",", "-1,5", -1.5);
     accept("two-byte separator", "\u066B", "1\u066B5", 1.5);
+    accept("exponent as shown", ".", "1E+15", 1e15);
+    accept("small exponent as shown, comma", ",", "-1,5E-6", -1.5e-6);
 
     reject("empty", ".", "");
     reject("blanks only", ".", "  ");
@@ -71,6 +75,8 @@ void TestNumberText::numberFromText_data() {
     reject("blank grouping", ".", "1 000");
     reject("exponent", ".", "1e3");
     reject("capital exponent", ".", "1E3");
+    reject("small e with sign", ".", "1e+15");
+    reject("exponent without digits", ".", "1E+");
     reject("inf", ".", "inf");
     reject("nan", ".", "nan");
     reject("hex", ".", "0x10");
@@ -105,6 +111,35 @@ void TestNumberText::veryLongTexts() {
     QCOMPARE(exact(calc::numberFromText("-0." + std::string(10000, '0') + "1")), exact(-0.0));
 }
 
+// Whatever the display writes for a number of up to 15 digits is read as that number again,
+// the exponent forms included.
+void TestNumberText::shownNumbersReadBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    for (const char* separator : {".", ","}) {
+        auto row = [separator](const char* name, double value) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, '%2'").arg(name, separator)))
+                << value << QString(separator);
+        };
+        row("188.4", 188.4);
+        row("1E+15", 1e15);
+        row("-1.5E+17", -1.5e17);
+        row("1.5E-6", 1.5e-6);
+        row("1E+308", 1e308);
+        row("smallest denormal", 4.9406564584124654e-324);
+    }
+}
+
+void TestNumberText::shownNumbersReadBack() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    SeparatorScope scope(separator);
+    const std::string shown = calc::realText(value);
+    double back = 0.0;
+    QCOMPARE(failureOf([&] { back = calc::numberFromText(shown); }), QString());
+    QCOMPARE(exact(back), exact(value));
+}
+
 void TestNumberText::ignoresGlobalLocale() {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
@@ -133,6 +168,12 @@ void TestNumberText::currencyCountFromText_data() {
     QTest::newRow("just too large") << "922337203685477.5808" << qint64(0) << false;
     QTest::newRow("rounds up out of range") << "922337203685477.58075" << qint64(0) << false;
     QTest::newRow("many digits") << QString(30, '9') << qint64(0) << false;
+    QTest::newRow("exponent as shown") << "1.5E+3" << qint64(15000000) << true;
+    QTest::newRow("small exponent, tie to even") << "5E-5" << qint64(0) << true;
+    QTest::newRow("small exponent, above the half") << "6E-5" << qint64(1) << true;
+    QTest::newRow("far below a count") << "1E-300" << qint64(0) << true;
+    QTest::newRow("exponent beyond the range") << "1E+15" << qint64(0) << false;
+    QTest::newRow("exponent far beyond the range") << "1E+300" << qint64(0) << false;
     QTest::newRow("letters") << "abc" << qint64(0) << false;
     QTest::newRow("empty") << "" << qint64(0) << false;
 }
