@@ -102,6 +102,8 @@ void TVelmora::applyDesign() {
     ui->PageControl1->setTabEnabled(hiddenSheet, false);
     ui->PageControl1->setTabVisible(hiddenSheet, false);
     ui->PageControl1->setCurrentWidget(ui->BoreSheet);
+    // Its diagram is the costliest picture of all; it is drawn only if the sheet ever shows.
+    ui->TabSheet1->installEventFilter(this);
     for (QWidget* sheet : {ui->BoreSheet, ui->ForceSheet, ui->CvSheet, ui->TabSheet1})
         sheet->setAutoFillBackground(false);
 
@@ -194,6 +196,12 @@ void TVelmora::wireHandlers() {
     onClick(ui->PsidButton, &TVelmora::PsidButtonClick);
     onMenu(ui->Print2, &TVelmora::Print2Click);
     onMenu(ui->HelpFile1, &TVelmora::HelpFile1Click);
+}
+
+bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->TabSheet1 && event->type() == QEvent::Show && ui->Image7->pixmap().isNull())
+        ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TVelmora::showEvent(QShowEvent* event) {

@@ -72,10 +72,13 @@ int main(int argc, char* argv[]) {
     showSheet("CvSheet");
     save(Velmora->grab(), "cv-sheet.png");
 
-    // The sheet the user never reaches, drawn on its own.
-    QWidget* hidden = control("TabSheet1");
-    hidden->resize(control("BoreSheet")->size());
-    save(hidden->grab(), "additional-information-sheet.png");
+    // The sheet the user never reaches: opened here for the picture only.
+    auto* pages = Velmora->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    const int hidden = pages->indexOf(control("TabSheet1"));
+    pages->setTabEnabled(hidden, true);
+    showSheet("TabSheet1");
+    save(control("TabSheet1")->grab(), "additional-information-sheet.png");
+    pages->setTabEnabled(hidden, false);
     showSheet("BoreSheet");
 
     saveDialog(AboutBox, "disclaimer.png");

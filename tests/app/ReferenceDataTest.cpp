@@ -74,8 +74,16 @@ void ReferenceDataTest::captionsAndHints() {
     QCOMPARE(program.control<QLabel>("StaticText2")->text(), QStringLiteral("NFPA "));
     QCOMPARE(program.control<QLabel>("StaticText13")->text(), QStringLiteral("1/8\""));
     QCOMPARE(program.control<QLabel>("StaticText20")->text(), QStringLiteral("1-1/4\""));
-    QVERIFY(!program.control<QLabel>("Image7")->pixmap().isNull());
+
+    // The diagram is drawn once its sheet shows, which only a test can make happen.
+    auto* pages = program.control<QTabWidget>("PageControl1");
+    const int hidden = pages->indexOf(program.control("TabSheet1"));
+    pages->setTabEnabled(hidden, true);
+    pages->setCurrentIndex(hidden);
     QCOMPARE(program.control<QLabel>("Image7")->pixmap().size(), QSize(580, 169));
+    // Drawn unscaled into a narrower box: the right-most columns are cut off.
+    QCOMPARE(program.control<QLabel>("Image7")->width(), 577);
+    QVERIFY(!program.control<QLabel>("Image7")->hasScaledContents());
 }
 
 void ReferenceDataTest::openListShowsEightItemsAndScrolls() {
