@@ -320,6 +320,7 @@ private:
     void typeIntoEntry() {
         const QString name = pickFrom(Entries);
         QLineEdit* edit = Program.entry(name);
+        const QString before = edit->text();
         const QString text = Texts.next();
         if (name == QLatin1String("PsidCvEdit")) {
             // Hidden: nobody can type there, but the handler reads it.
@@ -343,6 +344,7 @@ private:
             }
             ++Actions[keys ? "text typed" : "text pasted"];
         }
+        if (name == QLatin1String("BoreForce") && edit->text() != before) checkBoreFollows();
         if (name == QLatin1String("PsiText") || name == QLatin1String("Psi2Text")) {
             const QStringList pressures = textsOf(Pressures);
             if (pressures.count(pressures[0]) != 3)
@@ -354,6 +356,7 @@ private:
         auto* button = control<QAbstractButton>(name);
         if (!button->isHidden()) revealByUser(button);
         const QStringList entries = textsOf(Entries);
+        ResultsAtClick = textsOf(Results);
         QList<bool> units;
         for (const QString& unit : Units)
             units << control<QRadioButton>(unit)->isChecked();
@@ -398,6 +401,8 @@ private:
         if (!allRead) {
             if (information != reading.message)
                 fail(name + " with an entry that is no number said \"" + information + "\"");
+            if (textsOf(Results) != ResultsAtClick)
+                fail(name + " with an entry that is no number changed a result");
             return;
         }
         if (information == reading.message &&
@@ -414,9 +419,20 @@ private:
         const QString name = pickFrom(Units);
         auto* button = control<QRadioButton>(name);
         revealByUser(button);
+        const bool wasSelected = button->isChecked();
         QTest::mouseClick(button, Qt::LeftButton);
         ++Actions["unit " + name];
         if (!button->isChecked()) fail(name + " is not selected after its click");
+        if (name.startsWith(QLatin1String("Force")) && !wasSelected) checkBoreFollows();
+    }
+
+    // The Cv sheet's bore and unit follow the force sheet's at every change there.
+    void checkBoreFollows() {
+        if (Program.text("BoreText") != Program.text("BoreForce"))
+            fail("the Cv sheet's bore does not follow the force sheet's");
+        if (control<QRadioButton>("boremm")->isChecked() !=
+            control<QRadioButton>("ForceMM")->isChecked())
+            fail("the Cv sheet's unit does not follow the force sheet's");
     }
 
     void step() {
@@ -458,6 +474,7 @@ private:
         }
         checkBoxes(clicked);
         const QStringList resultsAfter = textsOf(Results);
+        if (!clicked && resultsAfter != resultsBefore) fail("a result changed without a click");
         for (qsizetype i = 0; i < Results.size(); ++i)
             if (resultsAfter[i] != resultsBefore[i] && !isDisplayText(Results[i], resultsAfter[i]))
                 fail(Results[i] + " shows \"" + resultsAfter[i].left(80) +
@@ -488,6 +505,7 @@ private:
     ModalCatcher Boxes;
     QStringList Notes;
     QStringList EntriesAtClick;
+    QStringList ResultsAtClick;
 };
 
 } // namespace
