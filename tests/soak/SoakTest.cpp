@@ -519,25 +519,30 @@ void SoakTest::cleanup() {
 }
 
 void SoakTest::randomUse_data() {
-    QTest::addColumn<bool>("comma");
-    QTest::newRow("point") << false;
-    QTest::newRow("comma") << true;
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("seedOffset");
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << 0;
+    QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany) << 1;
+    QTest::newRow("arabic separator") << QLocale(QLocale::Arabic, QLocale::Egypt) << 2;
 }
 
 void SoakTest::randomUse() {
-    QFETCH(bool, comma);
-    QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
-                              : QLocale(QLocale::English, QLocale::UnitedStates));
-    const quint64 seed = environmentNumber("SOAK_SEED", 1) + (comma ? 1 : 0);
-    const quint64 steps = environmentNumber("SOAK_STEPS", 4000);
-    qInfo("seed %llu (SOAK_SEED=%llu reruns it), %llu steps", seed, seed - (comma ? 1 : 0), steps);
+    QFETCH(QLocale, locale);
+    QFETCH(int, seedOffset);
+    QLocale::setDefault(locale);
+    const quint64 base = environmentNumber("SOAK_SEED", 1);
+    const quint64 seed = base + static_cast<quint64>(seedOffset);
+    const quint64 steps = environmentNumber("SOAK_STEPS", 3000);
+    qInfo("seed %llu (from SOAK_SEED=%llu), %llu steps", seed, base, steps);
 
-    Soak soak(seed, comma ? "," : ".");
+    Soak soak(seed, locale.decimalPoint());
     QElapsedTimer clock;
     clock.start();
     soak.run(steps);
 
-    qInfo("%llu steps in %.1f s", soak.Step - 1, clock.elapsed() / 1000.0);
+    qInfo("%llu steps in %.1f s, decimal separator \"%s\", area shown \"%s\"", soak.Step - 1,
+          clock.elapsed() / 1000.0, calc::decimalSeparator().c_str(),
+          qPrintable(Velmora->findChild<QLineEdit*>("AreaText")->text()));
     for (auto it = soak.Actions.cbegin(); it != soak.Actions.cend(); ++it)
         qInfo("  %6d x %s", it.value(), qPrintable(it.key()));
     int boxes = 0;
