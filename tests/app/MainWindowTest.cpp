@@ -3,6 +3,7 @@
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
 #include "calc/CalcFailure.h"
+#include "controls/UrlLabel.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
@@ -10,6 +11,7 @@
 #include "support/RunningProgram.h"
 
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -27,6 +29,8 @@ private slots:
     void hasTheDesignedTitleAndSize();
     void menuShowsOnlyExitDisclaimerAndContact();
     void sheetDecorationsStartAsDesigned();
+    void eachSheetLinksToTheMaker_data();
+    void eachSheetLinksToTheMaker();
     void keyboardCyclesTheVisibleSheets_data();
     void keyboardCyclesTheVisibleSheets();
     void notesStayAcrossSheetChanges();
@@ -109,6 +113,49 @@ void MainWindowTest::sheetDecorationsStartAsDesigned() {
         QCOMPARE(program.control<QLabel>(name)->text(),
                  QStringLiteral("All calculations should be approved and verified by a "
                                 "Certified Pneumatic Specialist"));
+}
+
+void MainWindowTest::eachSheetLinksToTheMaker_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("bore sheet") << "UrlLabel1"
+                                << "BoreSheet";
+    QTest::newRow("force sheet") << "UrlLabel2"
+                                 << "ForceSheet";
+    QTest::newRow("Cv sheet") << "UrlLabel3"
+                              << "CvSheet";
+}
+
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl& url) { Urls << url; }
+};
+
+void MainWindowTest::eachSheetLinksToTheMaker() {
+    QFETCH(QString, label);
+    QFETCH(QString, sheet);
+    RunningProgram program;
+    auto* link = program.control<TUrlLabel>(label);
+    QCOMPARE(link->parentWidget(), program.control(sheet));
+    QCOMPARE(link->geometry(), QRect(368, 345, 225, 22));
+    QCOMPARE(link->text(), QStringLiteral("www.zorvell.example"));
+    QCOMPARE(link->URL(), QStringLiteral("https://www.zorvell.example/"));
+    QCOMPARE(link->font().pixelSize(), 20);
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(link->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));
+
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    program.reveal(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
 }
 
 void MainWindowTest::keyboardCyclesTheVisibleSheets_data() {
