@@ -147,8 +147,10 @@ void TVelmora::applyDesign() {
     ui->Memo1->setPlainText(QStringLiteral("\n"));
     ui->Memo2->clear();
     ui->Memo3->clear();
-    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3})
+    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3}) {
         memo->setFont(font());
+        memo->setTabChangesFocus(true); // Tab goes on to the date picker, as in any form
+    }
 
     for (TUrlLabel* link : {ui->UrlLabel1, ui->UrlLabel2, ui->UrlLabel3})
         link->setFont(designFont(QStringLiteral("Times New Roman"), 20, false, true));

@@ -196,6 +196,15 @@ void MainWindowTest::notesStayAcrossSheetChanges() {
     program.reveal(program.control("CvSheet"));
     program.reveal(program.control("BoreSheet"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("bracket B, 3 cylinders"));
+
+    // Tab leaves the notes for the date picker instead of typing into them.
+    Velmora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Velmora));
+    program.reveal(memo);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), program.control("DateTimePicker2"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("bracket B, 3 cylinders"));
 }
 
 void MainWindowTest::narrowWindowScrollsSidewaysOnly() {
