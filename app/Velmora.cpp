@@ -12,13 +12,13 @@
 #include "ui_Velmora.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <stdexcept>
 
