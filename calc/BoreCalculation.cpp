@@ -1,11 +1,13 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
+#include "calc/Constants.h"
 
 namespace calc {
 
 void Calculator::boreButtonClick() {
     using namespace steps;
+    using namespace constants;
     CalculatorState& s = state_;
     try {
         readEntry(s.BorePressure, io_, Entry::PsiText);
@@ -18,12 +20,12 @@ void Calculator::boreButtonClick() {
         io_.showResult(Field::AreaText, s.BoreArea.displayText());
 
         // The sizing formula takes 0.785 for pi/4, and the results must match it.
-        s.BoreInches = squareRoot(divide(s.BoreArea, currencyConstant(7850)));
+        s.BoreInches = squareRoot(divide(s.BoreArea, currencyConstant(PistonAreaFactorCount)));
         roundTo2Decimals(s.BoreInches);
         io_.showResult(Field::BoreInchText, s.BoreInches.displayText());
 
         // From the rounded bore: the millimetres must agree with the inches shown.
-        s.BoreMillimeters = multiply(s.BoreInches, currencyConstant(254000));
+        s.BoreMillimeters = multiply(s.BoreInches, currencyConstant(MillimetresPerInchCount));
         s.BoreMillimeters = CalcValue::fromInteger(round(s.BoreMillimeters.toReal()));
         s.BoreMillimeters = CalcValue::fromReal(s.BoreMillimeters.toReal());
         io_.showResult(Field::BoreMMText, s.BoreMillimeters.displayText());

@@ -1,6 +1,10 @@
 #include "calc/CalculationSteps.h"
 
+#include "calc/Constants.h"
+
 namespace calc::steps {
+
+using namespace constants;
 
 void readEntry(CalcValue& target, const SheetIo& io, Entry entry) {
     target = CalcValue::fromText(io.entryText(entry));
@@ -8,12 +12,12 @@ void readEntry(CalcValue& target, const SheetIo& io, Entry entry) {
 }
 
 CalcValue inchesFromMillimetres(const CalcValue& millimetres) {
-    return divide(millimetres, currencyConstant(254000));
+    return divide(millimetres, currencyConstant(MillimetresPerInchCount));
 }
 
 CalcValue circleArea(const CalcValue& diameter) {
     const long double d = diameter.toReal();
-    return CalcValue::fromReal(d * d * 0.785L);
+    return CalcValue::fromReal(d * d * PistonAreaFactor);
 }
 
 } // namespace calc::steps

@@ -16,7 +16,7 @@ CalcValue inchesFromMillimetres(const CalcValue& millimetres);
 // Diameter squared times the extended constant 0.785, rounded once into a Real.
 CalcValue circleArea(const CalcValue& diameter);
 
-// Currency constants by their exact count of ten-thousandths.
+// Currency constants by their exact count of ten-thousandths (see Constants.h).
 inline CalcValue currencyConstant(std::int64_t count) {
     return CalcValue::fromCurrency(static_cast<long double>(count));
 }

@@ -1,11 +1,13 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
+#include "calc/Constants.h"
 #include "calc/CvSteps.h"
 
 namespace calc {
 
 void Calculator::cvButtonClick() {
+    using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = state_;
     try {
@@ -23,15 +25,16 @@ void Calculator::cvButtonClick() {
         s.CvAllowedDrop = CalcValue::fromText(io_.entryText(Entry::PSIDropText));
         // A drop of exactly zero would divide by zero below; a thousandth of a psi stands in.
         if (compare(s.CvAllowedDrop, CalcValue::fromInteger(0)) == 0)
-            s.CvAllowedDrop = currencyConstant(10);
+            s.CvAllowedDrop = currencyConstant(FallbackAllowedDropCount);
         s.CvAllowedDrop = CalcValue::fromReal(s.CvAllowedDrop.toReal());
 
         // Cv = (Q / 22.48) * sqrt((T + 460) / (D * (P - D + 14.7))), with the downstream
         // pressure and its product with the drop held as Currency.
-        const CalcValue scaledFlow = divide(s.CvFlow, currencyConstant(224800));
-        const CalcValue absoluteTemperature = add(s.CvTemperature, CalcValue::fromInteger(460));
+        const CalcValue scaledFlow = divide(s.CvFlow, currencyConstant(CvFlowFactorCount));
+        const CalcValue absoluteTemperature =
+            add(s.CvTemperature, CalcValue::fromInteger(RankineOffset));
         const CalcValue downstreamPressure =
-            add(subtract(s.CvPressure, s.CvAllowedDrop), currencyConstant(147000));
+            add(subtract(s.CvPressure, s.CvAllowedDrop), currencyConstant(AtmospherePsiCount));
         const CalcValue dropTimesPressure = multiply(s.CvAllowedDrop, downstreamPressure);
         const CalcValue root = squareRoot(divide(absoluteTemperature, dropTimesPressure));
         s.CvFactor = multiply(scaledFlow, root);

@@ -1,9 +1,11 @@
 #include "calc/CvSteps.h"
 
 #include "calc/CalculationSteps.h"
+#include "calc/Constants.h"
 
 namespace calc::cv {
 
+using namespace constants;
 using steps::currencyConstant;
 using steps::readEntry;
 
@@ -27,8 +29,8 @@ bool selectCompression(CalculatorState& s) {
     bool found = false;
     // Every band is tested and a later one wins, so a boundary belongs to the band above it.
     for (std::int32_t row = 0; row < static_cast<std::int32_t>(PressureBandTable.size()); ++row) {
-        const CalcValue low = CalcValue::fromInteger(10 * row);
-        const CalcValue high = CalcValue::fromInteger(10 * (row + 1));
+        const CalcValue low = CalcValue::fromInteger(PressureBandWidthPsi * row);
+        const CalcValue high = CalcValue::fromInteger(PressureBandWidthPsi * (row + 1));
         if (compare(s.CvPressure, low) >= 0 && compare(s.CvPressure, high) <= 0) {
             s.CvCompression = CalcValue::fromReal(PressureBandTable[static_cast<std::size_t>(row)]);
             found = true;
@@ -39,8 +41,7 @@ bool selectCompression(CalculatorState& s) {
 
 void computeFlow(CalculatorState& s) {
     const CalcValue cubicInches = multiply(s.CvVolume, s.CvCompression);
-    // 28.8 turns cubic inches per second into cubic feet per minute (1728 / 60).
-    const CalcValue divisor = multiply(s.CvTime, currencyConstant(288000));
+    const CalcValue divisor = multiply(s.CvTime, currencyConstant(CubicInchesPerSecondPerCfmCount));
     s.CvFlow = divide(cubicInches, divisor);
     roundTo2Decimals(s.CvFlow);
 }

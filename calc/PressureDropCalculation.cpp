@@ -1,12 +1,14 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
+#include "calc/Constants.h"
 #include "calc/CvSteps.h"
 #include "calc/NumberText.h"
 
 namespace calc {
 
 void Calculator::psidButtonClick() {
+    using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = state_;
     try {
@@ -21,12 +23,12 @@ void Calculator::psidButtonClick() {
         cv::computeFlow(s);
 
         // drop = (T + 460) * (Q / (22.48 * Cv))^2 / (P + 14.7)
-        s.PsidScaledFlow = divide(s.CvFlow, currencyConstant(224800));
-        s.PsidAbsTemperature = add(CalcValue::fromInteger(460), s.CvTemperature);
+        s.PsidScaledFlow = divide(s.CvFlow, currencyConstant(CvFlowFactorCount));
+        s.PsidAbsTemperature = add(CalcValue::fromInteger(RankineOffset), s.CvTemperature);
         s.PsidCvRatioSquared = divide(s.PsidValveCv, s.PsidScaledFlow);
         const long double ratio = s.PsidCvRatioSquared.toReal();
         s.PsidCvRatioSquared = CalcValue::fromReal(ratio * ratio);
-        s.PsidAbsPressure = add(s.CvPressure, currencyConstant(147000));
+        s.PsidAbsPressure = add(s.CvPressure, currencyConstant(AtmospherePsiCount));
         s.PsidDropProduct = divide(s.PsidAbsTemperature, s.PsidCvRatioSquared);
         s.PsidDrop = divide(s.PsidDropProduct, s.PsidAbsPressure);
 
