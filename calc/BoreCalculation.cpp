@@ -2,6 +2,7 @@
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
+#include "calc/Messages.h"
 
 namespace calc {
 
@@ -30,7 +31,7 @@ void Calculator::boreButtonClick() {
         s.BoreMillimeters = CalcValue::fromReal(s.BoreMillimeters.toReal());
         io_.showResult(Field::BoreMMText, s.BoreMillimeters.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation("Please enter numeric values only.");
+        io_.showInformation(messages::NumericOnly);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
+#include "calc/Messages.h"
 
 namespace calc {
 
@@ -16,7 +17,7 @@ void Calculator::cvButtonClick() {
         io_.showResult(Field::VolumeText, s.CvVolume.displayText());
 
         if (!cv::selectCompression(s)) {
-            io_.showInformation(cv::pressureOutOfBands);
+            io_.showInformation(messages::PressureOutOfBands);
             return;
         }
         cv::computeFlow(s);
@@ -41,7 +42,7 @@ void Calculator::cvButtonClick() {
         roundTo3Decimals(s.CvFactor);
         io_.showResult(Field::UserDropText, s.CvFactor.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation("Please enter numeric values only.");
+        io_.showInformation(messages::NumericOnly);
     }
 }
 

@@ -15,8 +15,6 @@ inline constexpr std::array<float, 12> PressureBandTable = {
     1.6f, 2.3f, 3.0f, 3.7f, 4.4f, 5.1f, 5.7f, 6.4f, 7.1f, 7.8f, 8.5f, 9.2f,
 };
 
-inline constexpr const char* pressureOutOfBands = "Please enter an air pressure from 0 to 120 PSI.";
-
 // Pressure, temperature, bore (in inches), stroke, time and cylinders, in that order.
 void readInputs(CalculatorState& s, const SheetIo& io);
 

@@ -1,5 +1,6 @@
 #include "calc/CalcFailure.h"
 #include "calc/Calculator.h"
+#include "calc/Messages.h"
 
 namespace calc {
 
@@ -11,7 +12,7 @@ void Calculator::cumFlowClick() {
         s.FlowTotal = add(s.CvFlow, s.FlowTotal);
         io_.showResult(Field::CumCfmText, s.FlowTotal.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation("Please enter numeric values only. Zero is not a valid entry.");
+        io_.showInformation(messages::FlowTotalWithoutFlow);
     }
 }
 

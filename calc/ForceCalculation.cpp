@@ -1,6 +1,7 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
+#include "calc/Messages.h"
 
 namespace calc {
 
@@ -28,7 +29,7 @@ void Calculator::forceButtonClick() {
         roundTo2Decimals(s.ForcePull);
         io_.showResult(Field::PullForce, s.ForcePull.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation("Please enter numeric values only.");
+        io_.showInformation(messages::NumericOnly);
     }
 }
 

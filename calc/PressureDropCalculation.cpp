@@ -3,6 +3,7 @@
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
+#include "calc/Messages.h"
 #include "calc/NumberText.h"
 
 namespace calc {
@@ -17,7 +18,7 @@ void Calculator::psidButtonClick() {
         cv::readInputs(s, io_);
         cv::computeVolume(s);
         if (!cv::selectCompression(s)) {
-            io_.showInformation(cv::pressureOutOfBands);
+            io_.showInformation(messages::PressureOutOfBands);
             return;
         }
         cv::computeFlow(s);
@@ -39,7 +40,7 @@ void Calculator::psidButtonClick() {
         s.PsidResult = CalcValue::fromText(twoDecimalsText(s.PsidResult.real()));
         io_.showResult(Field::PsidEdit, s.PsidResult.text());
     } catch (const ConversionError&) {
-        io_.showInformation("Please enter numeric values only. The Cv field must have a value.");
+        io_.showInformation(messages::PressureDropNumericOnly);
     }
 }
 
