@@ -1,6 +1,7 @@
 #include "controls/UrlLabel.h"
 
 #include "controls/ScreenCursors.h"
+#include "controls/UrlLabelAccessible.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,6 +30,9 @@ bool isBlank(const QString& text) {
 } // namespace
 
 TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
+    // On every construction, not once: Qt forgets its factories with the application object.
+    TUrlLabelAccessible::install();
+
     // Every label (re)loads the hand so the table always holds a usable cursor; a failed
     // load leaves the number unregistered and the label falls back to the arrow.
     const QPixmap hand(QString::fromLatin1(HandCursorResource));
@@ -66,12 +70,16 @@ void TUrlLabel::setFontColor(const QColor& color) {
     setPalette(pal);
 }
 
+QString TUrlLabel::target() const {
+    return isBlank(FURL) ? text() : FURL;
+}
+
 void TUrlLabel::click() {
     emit clicked();
-    const QString target = isBlank(FURL) ? text() : FURL;
-    if (isBlank(target)) return;
+    const QString opened = target();
+    if (isBlank(opened)) return;
     // Handed over as it stands: whatever opens it decides what to make of stray blanks.
-    QDesktopServices::openUrl(QUrl(target));
+    QDesktopServices::openUrl(QUrl(opened));
 }
 
 void TUrlLabel::pressLeft() {

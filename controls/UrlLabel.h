@@ -21,6 +21,8 @@ public:
     // The address to open; when blank, the caption is opened instead.
     QString URL() const { return FURL; }
     void setURL(const QString& url) { FURL = url; }
+    // What a click opens: the address, or the caption when the address is blank.
+    QString target() const;
 
     QColor activeColor() const { return ActiveColor; }
     void setActiveColor(const QColor& color) { ActiveColor = color; }
@@ -50,6 +52,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Follows the link for a screen reader's press action.
+    friend class TUrlLabelAccessible;
+
     void copyCaption();
     void pressLeft();
 

@@ -1,9 +1,11 @@
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -182,6 +184,44 @@ private slots:
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls.first(), QUrl(target));
         QVERIFY(opened.urls.first() != QUrl(target.trimmed()));
+    }
+
+    void announcedAsALink_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<bool>("inGroupBox");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("address") << Address << "" << false << Caption << Address;
+        QTest::newRow("blank address") << "  "
+                                       << "" << false << Caption << Caption;
+        QTest::newRow("in a group box") << Address << "" << true << Caption << Address;
+        QTest::newRow("own accessible name")
+            << Address << "Maker's site" << false << "Maker's site" << Address;
+    }
+    void announcedAsALink() {
+        QFETCH(QString, url);
+        QFETCH(QString, accessibleName);
+        QFETCH(bool, inGroupBox);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        label->setURL(url);
+        label->setAccessibleName(accessibleName);
+        if (inGroupBox) label->setParent(new QGroupBox(QStringLiteral("Maker"), host.get()));
+
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), name);
+        QCOMPARE(link->text(QAccessible::Value), value);
+        QVERIFY(link->state().linked);
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QSignalSpy clicks(label, &TUrlLabel::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl(value)});
     }
 
     void rightClickShowsCopyMenuAtPointer() {

@@ -1,0 +1,55 @@
+#include "controls/UrlLabelAccessible.h"
+
+#include "controls/UrlLabel.h"
+
+namespace {
+
+QAccessibleInterface* createForUrlLabel(const QString& className, QObject* object) {
+    if (className != QLatin1String(TUrlLabel::staticMetaObject.className())) return nullptr;
+    auto* label = qobject_cast<TUrlLabel*>(object);
+    return label ? new TUrlLabelAccessible(label) : nullptr;
+}
+
+} // namespace
+
+TUrlLabelAccessible::TUrlLabelAccessible(TUrlLabel* label)
+    : QAccessibleWidget(label, QAccessible::Link) {}
+
+TUrlLabel* TUrlLabelAccessible::label() const {
+    return static_cast<TUrlLabel*>(widget());
+}
+
+QString TUrlLabelAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+    case QAccessible::Name:
+        // Not QAccessibleWidget's fallback: that would name a label in a group box after
+        // the box.
+        return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
+    case QAccessible::Value:
+        return label()->target();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State TUrlLabelAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.linked = true;
+    return s;
+}
+
+QStringList TUrlLabelAccessible::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void TUrlLabelAccessible::doAction(const QString& actionName) {
+    if (actionName == pressAction())
+        label()->click();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+void TUrlLabelAccessible::install() {
+    // Qt ignores a factory it already holds.
+    QAccessible::installFactory(createForUrlLabel);
+}
