@@ -165,7 +165,8 @@ void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
     calc::Calculator calculator(sheet);
     enter(sheet, "3", "64424510", "1");
     QCOMPARE(failureOf([&] { calculator.boreButtonClick(); }), invalidOperation);
-    QCOMPARE(calculator.state().BoreArea, CalcValue::fromReal(64424510.0L / 3.0L));
+    // 64424510 / 3, not rounded to 2 decimals
+    QCOMPARE(calculator.state().BoreArea, CalcValue::fromReal(21474836.666666668));
 }
 
 QTEST_APPLESS_MAIN(TestBoreCalculation)

@@ -77,8 +77,7 @@ void TestCalcValue::toRealOfEachKind() {
     QCOMPARE(CalcValue().toReal(), 0.0L);
     QCOMPARE(exact(integer(-7).toReal()), exact(-7.0L));
     QCOMPARE(exact(real(1.5).toReal()), exact(1.5L));
-    QCOMPARE(exact(currency(7850).toReal()),
-             exact(7850.0L / 10000.0L)); // extended, not the double 0.785
+    QCOMPARE(exact(currency(7850).toReal()), exact(0.785L)); // extended, not the double 0.785
     QCOMPARE(exact(text("60").toReal()), exact(60.0L));
     QCOMPARE(failureOf([] { text("abc").toReal(); }), QStringLiteral("conversion"));
 }

@@ -139,7 +139,7 @@ void TestCvCalculation::stateAfterSuccess() {
     const calc::CalculatorState& s = calculator.state();
     QCOMPARE(s.CvPressure, CalcValue::fromReal(60));
     QCOMPARE(s.CvTemperature, CalcValue::fromReal(75));
-    QCOMPARE(s.CvBore, CalcValue::fromReal(500000.0L / 254000.0L));
+    QCOMPARE(s.CvBore, CalcValue::fromReal(1.968503937007874)); // 50 / 25.4
     QCOMPARE(s.CvStroke, CalcValue::fromReal(1));
     QCOMPARE(s.CvTime, CalcValue::fromReal(1));
     QCOMPARE(s.CvCylinders, CalcValue::fromReal(1));
@@ -201,7 +201,8 @@ void TestCvCalculation::faultyDropKeepsFlow() {
     const calc::CalculatorState& s = calculator.state();
     QCOMPARE(s.CvCompression, CalcValue::fromReal(7.1f));
     QCOMPARE(s.CvVolume, CalcValue::fromReal(3.14L));
-    QCOMPARE(q(s.CvFlow.displayText()), sheet.field(Field::CfmText));
+    QCOMPARE(s.CvFlow, CalcValue::fromReal(0.77));
+    QCOMPARE(sheet.field(Field::CfmText), QStringLiteral("0.77"));
     QCOMPARE(s.CvAllowedDrop, CalcValue::fromText(""));
     QCOMPARE(s.CvFactor, CalcValue());
 }

@@ -141,10 +141,12 @@ void TestForceCalculation::stateInMillimetres() {
 
     const calc::CalculatorState& s = calculator.state();
     QCOMPARE(s.ForcePressure, CalcValue::fromReal(87));
-    QCOMPARE(s.ForceBoreSize, CalcValue::fromReal(50)); // kept as typed
-    QCOMPARE(s.ForceRodSize, CalcValue::fromReal(200000.0L / 254000.0L));
+    QCOMPARE(s.ForceBoreSize, CalcValue::fromReal(50));                // kept as typed
+    QCOMPARE(s.ForceRodSize, CalcValue::fromReal(0.7874015748031497)); // 20 / 25.4
     QCOMPARE(s.ForcePistonArea.kind(), CalcValue::Kind::Real);
-    QCOMPARE(s.ForceNetArea, calc::subtract(s.ForcePistonArea, s.ForceRodArea));
+    QCOMPARE(s.ForcePistonArea, CalcValue::fromReal(3.0418810837621675));
+    QCOMPARE(s.ForceRodArea, CalcValue::fromReal(0.48670097340194685));
+    QCOMPARE(s.ForceNetArea, CalcValue::fromReal(2.5551801103602205));
     QCOMPARE(q(s.ForcePush.displayText()), QStringLiteral("264.64"));
     QCOMPARE(q(s.ForcePull.displayText()), QStringLiteral("222.3"));
 }

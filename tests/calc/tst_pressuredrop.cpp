@@ -59,6 +59,7 @@ void TestPressureDrop::results_data() {
 void TestPressureDrop::results() {
     QFETCH(QString, separator);
     QFETCH(QString, changes);
+    QFETCH(QString, drop);
 
     SeparatorScope scope(separator);
     FakeSheet sheet;
@@ -67,8 +68,8 @@ void TestPressureDrop::results() {
     calculator.psidButtonClick();
 
     QVERIFY(sheet.messages.empty());
-    QTEST(sheet.field(Field::PsidEdit), "drop");
-    QCOMPARE(calculator.state().PsidResult, CalcValue::fromText(sheet.fields[Field::PsidEdit]));
+    QCOMPARE(sheet.field(Field::PsidEdit), drop);
+    QCOMPARE(calculator.state().PsidResult, CalcValue::fromText(drop.toStdString()));
 }
 
 void TestPressureDrop::workedExamples_data() {
