@@ -116,6 +116,11 @@ template <typename Action> QString failureOf(Action&& action) {
     return {};
 }
 
+// A data row's name: its entries, marked when the decimal separator is a comma.
+inline QString rowName(const char* separator, const QString& entries) {
+    return QString(separator) == "," ? "comma, " + entries : entries;
+}
+
 // Marks a field's text from before the click.
 inline const QString old = QStringLiteral("old");
 

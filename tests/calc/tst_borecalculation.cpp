@@ -39,24 +39,25 @@ void TestBoreCalculation::results_data() {
     QTest::addColumn<QString>("inches");
     QTest::addColumn<QString>("millimetres");
 
-    auto row = [](const char* name, const char* sep, const char* p, const char* f, const char* s,
-                  const char* area, const char* inches, const char* mm) {
-        QTest::newRow(name) << QString(sep) << QString(p) << QString(f) << QString(s)
-                            << QString(area) << QString(inches) << QString(mm);
+    auto row = [](const char* sep, const char* p, const char* f, const char* s, const char* area,
+                  const char* inches, const char* mm) {
+        const QString name = rowName(sep, QString("p=%1 f=%2 s=%3").arg(p, f, s));
+        QTest::newRow(qPrintable(name)) << QString(sep) << QString(p) << QString(f) << QString(s)
+                                        << QString(area) << QString(inches) << QString(mm);
     };
-    row("start-up entries", ".", "60", "100", "1.5", "2.5", "1.78", "45");
-    row("whole area", ".", "80", "1000", "2", "25", "5.64", "143");
-    row("bore without trailing zero", ".", "90", "250", "1.25", "3.47", "2.1", "53");
-    row("area 16.666...", ".", "6", "100", "1", "16.67", "4.61", "117");
-    row("area 0.125 tie to even", ".", "800", "100", "1", "0.12", "0.39", "10");
-    row("190.5 mm tie to even (down)", ".", "100", "2940", "1.5", "44.1", "7.5", "190");
-    row("317.5 mm tie to even (up)", ".", "100", "12266", "1", "122.66", "12.5", "318");
-    row("zero force", ".", "60", "0", "1.5", "0", "0", "0");
-    row("area 0.004 rounds to 0", ".", "100", "0.4", "1", "0", "0", "0");
-    row("area -0.005 tie to even 0", ".", "-200", "1", "1", "0", "0", "0");
-    row("comma, start-up entries", ",", "60", "100", "1,5", "2,5", "1,78", "45");
-    row("comma, bore 2,1", ",", "90", "250", "1,25", "3,47", "2,1", "53");
-    row("comma, area 16,67", ",", "6", "100,0", "1", "16,67", "4,61", "117");
+    row(".", "60", "100", "1.5", "2.5", "1.78", "45");      // the start-up entries
+    row(".", "80", "1000", "2", "25", "5.64", "143");       // a whole area
+    row(".", "90", "250", "1.25", "3.47", "2.1", "53");     // a bore without a trailing zero
+    row(".", "6", "100", "1", "16.67", "4.61", "117");      // area 16.666...
+    row(".", "800", "100", "1", "0.12", "0.39", "10");      // area 0.125, tie to even
+    row(".", "100", "2940", "1.5", "44.1", "7.5", "190");   // 190.5 mm, tie to even (down)
+    row(".", "100", "12266", "1", "122.66", "12.5", "318"); // 317.5 mm, tie to even (up)
+    row(".", "60", "0", "1.5", "0", "0", "0");
+    row(".", "100", "0.4", "1", "0", "0", "0"); // area 0.004 rounds to 0
+    row(".", "-200", "1", "1", "0", "0", "0");  // area -0.005, tie to even 0
+    row(",", "60", "100", "1,5", "2,5", "1,78", "45");
+    row(",", "90", "250", "1,25", "3,47", "2,1", "53");
+    row(",", "6", "100,0", "1", "16,67", "4,61", "117");
 }
 
 void TestBoreCalculation::results() {
@@ -86,30 +87,19 @@ void TestBoreCalculation::failures_data() {
     QTest::addColumn<QString>("area");
     QTest::addColumn<QString>("inches");
 
+    auto row = [](const char* name, const QString& p, const QString& f, const QString& s,
+                  const QString& failure, const QString& message, const QString& area,
+                  const QString& inches) {
+        QTest::newRow(name) << p << f << s << failure << message << area << inches;
+    };
     const QString huge = "1" + QString(200, '0');
-    QTest::newRow("pressure 0") << "0"
-                                << "100"
-                                << "1.5" << divisionByZero << "" << old << old;
-    QTest::newRow("pressure and force 0") << "0"
-                                          << "0"
-                                          << "1.5" << invalidOperation << "" << old << old;
-    QTest::newRow("negative area") << "-60"
-                                   << "100"
-                                   << "1.5" << invalidOperation << ""
-                                   << "-2.5" << old;
-    QTest::newRow("area beyond the rounding step") << "1"
-                                                   << "21474837"
-                                                   << "1" << invalidOperation << "" << old << old;
-    QTest::newRow("force x safety beyond a double")
-        << "1" << huge << huge << overflow << "" << old << old;
-    QTest::newRow("empty safety") << "60"
-                                  << "100"
-                                  << ""
-                                  << "" << numericOnly << old << old;
-    QTest::newRow("pressure with unit") << "60 psi"
-                                        << "100"
-                                        << "1.5"
-                                        << "" << numericOnly << old << old;
+    row("pressure 0", "0", "100", "1.5", divisionByZero, "", old, old);
+    row("pressure and force 0", "0", "0", "1.5", invalidOperation, "", old, old);
+    row("negative area", "-60", "100", "1.5", invalidOperation, "", "-2.5", old);
+    row("area beyond the rounding step", "1", "21474837", "1", invalidOperation, "", old, old);
+    row("force x safety beyond a double", "1", huge, huge, overflow, "", old, old);
+    row("empty safety", "60", "100", "", "", numericOnly, old, old);
+    row("pressure with unit", "60 psi", "100", "1.5", "", numericOnly, old, old);
 }
 
 void TestBoreCalculation::failures() {

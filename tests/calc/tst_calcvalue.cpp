@@ -105,10 +105,8 @@ void TestCalcValue::arithmetic_data() {
     row("1.5 counts ties to even (2)", real(1.5), '*', currency(1), Kind::Currency, "0.0002");
     row("currency x currency", currency(288000), '*', currency(254000), Kind::Currency, "731.52");
     row("currency + integer", currency(7850), '+', integer(460), Kind::Currency, "460.785");
-    row("real - currency rounds to 4 decimals", real(0.00004), '-', currency(0), Kind::Currency,
-        "0");
-    row("text + currency reads 4 decimals", text("1.00015"), '+', currency(0), Kind::Currency,
-        "1.0002");
+    row("real - currency to 4 decimals", real(0.00004), '-', currency(0), Kind::Currency, "0");
+    row("text + currency, 4 decimals", text("1.00015"), '+', currency(0), Kind::Currency, "1.0002");
     row("text / currency", text("2.54"), '/', currency(254000), Kind::Real, "0.1");
     row("text + text joins", text("2"), '+', text("3"), Kind::Text, "23");
     row("text x text", text("2"), '*', text("3"), Kind::Real, "6");
@@ -116,17 +114,13 @@ void TestCalcValue::arithmetic_data() {
     row("text + integer", text("2"), '+', integer(3), Kind::Real, "5");
     row("integer + integer", integer(2), '+', integer(3), Kind::Integer, "5");
     row("integer x integer", integer(-4), '*', integer(5), Kind::Integer, "-20");
-    row("integer sum overflows to real", integer(2147483647), '+', integer(1), Kind::Real,
-        "2147483648");
-    row("integer difference overflows to real", integer(-2147483647 - 1), '-', integer(1),
-        Kind::Real, "-2147483649");
-    row("integer product overflows to real", integer(65536), '*', integer(65536), Kind::Real,
-        "4294967296");
+    row("INT32_MAX + 1 is real", integer(INT32_MAX), '+', integer(1), Kind::Real, "2147483648");
+    row("INT32_MIN - 1 is real", integer(INT32_MIN), '-', integer(1), Kind::Real, "-2147483649");
+    row("65536 x 65536 is real", integer(65536), '*', integer(65536), Kind::Real, "4294967296");
     row("integer division is real", integer(1), '/', integer(4), Kind::Real, "0.25");
     row("real sum shows 15 digits", real(0.1), '+', real(0.2), Kind::Real, "0.3");
     row("product below the smallest double", real(1e-200), '*', real(1e-200), Kind::Real, "0");
-    row("product becomes a denormal", real(DBL_MIN), '*', real(0.5), Kind::Real,
-        "1.1125369292536E-308");
+    row("denormal product", real(DBL_MIN), '*', real(0.5), Kind::Real, "1.1125369292536E-308");
 
     failing("empty + integer", CalcValue(), '+', integer(1), "conversion");
     failing("integer x empty", integer(1), '*', CalcValue(), "conversion");
@@ -316,30 +310,21 @@ void TestCalcValue::displayOfEachKind_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("real 170") << real(170) << "."
-                              << "170";
-    QTest::newRow("real 188.4") << real(188.4) << "."
-                                << "188.4";
-    QTest::newRow("real -23.5") << real(-23.5) << "."
-                                << "-23.5";
-    QTest::newRow("real 188.4, comma") << real(188.4) << ","
-                                       << "188,4";
-    QTest::newRow("real 1234567.5, no grouping") << real(1234567.5) << "."
-                                                 << "1234567.5";
-    QTest::newRow("real 1234567.5, comma") << real(1234567.5) << ","
-                                           << "1234567,5";
-    QTest::newRow("integer") << integer(-42) << ","
-                             << "-42";
-    QTest::newRow("currency 0.785") << currency(7850) << "."
-                                    << "0.785";
-    QTest::newRow("currency 0.785, comma") << currency(7850) << ","
-                                           << "0,785";
-    QTest::newRow("currency whole") << currency(1990000) << "."
-                                    << "199";
-    QTest::newRow("currency negative") << currency(-12345) << "."
-                                       << "-1.2345";
-    QTest::newRow("text as itself") << text("1.5 x") << ","
-                                    << "1.5 x";
+    auto row = [](const char* name, const CalcValue& value, const char* sep, const char* shown) {
+        QTest::newRow(name) << value << QString(sep) << QString(shown);
+    };
+    row("real 170", real(170), ".", "170");
+    row("real 188.4", real(188.4), ".", "188.4");
+    row("real -23.5", real(-23.5), ".", "-23.5");
+    row("real 188.4, comma", real(188.4), ",", "188,4");
+    row("real 1234567.5, no grouping", real(1234567.5), ".", "1234567.5");
+    row("real 1234567.5, comma", real(1234567.5), ",", "1234567,5");
+    row("integer", integer(-42), ",", "-42");
+    row("currency 0.785", currency(7850), ".", "0.785");
+    row("currency 0.785, comma", currency(7850), ",", "0,785");
+    row("currency whole", currency(1990000), ".", "199");
+    row("currency negative", currency(-12345), ".", "-1.2345");
+    row("text as itself", text("1.5 x"), ",", "1.5 x");
 }
 
 void TestCalcValue::displayOfEachKind() {

@@ -41,30 +41,31 @@ void TestCvCalculation::results_data() {
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("cv");
 
-    auto row = [](const char* name, const char* sep, const char* changes, const char* volume,
-                  const char* flow, const char* cv) {
-        QTest::newRow(name) << QString(sep) << QString(changes) << QString(volume) << QString(flow)
-                            << QString(cv);
+    // Named by the entries changed from the start-up ones; the separator comes last.
+    auto row = [](const char* changes, const char* volume, const char* flow, const char* cv,
+                  const char* sep = ".") {
+        const QString name = rowName(sep, *changes ? changes : "start-up entries");
+        QTest::newRow(qPrintable(name))
+            << QString(sep) << QString(changes) << QString(volume) << QString(flow) << QString(cv);
     };
-    row("start-up entries, 60 psi takes row 6", ".", "", "3.14", "0.62", "0.034");
-    row("bore 50 mm", ".", "bore=50 mm", "3.04", "0.6", "0.033");
-    row("59.99 psi, row 5", ".", "psi=59.99", "3.14", "0.56", "0.031");
-    row("10 psi, row 1", ".", "psi=10", "3.14", "0.25", "0.026");
-    row("9.99 psi, row 0", ".", "psi=9.99", "3.14", "0.17", "0.018");
-    row("0 psi, row 0", ".", "psi=0", "3.14", "0.17", "0.025");
-    row("120 psi, row 11", ".", "psi=120", "3.14", "1", "0.04");
-    row("volume 0.785 tie to even", ".", "bore=1", "0.78", "0.15", "0.008");
-    row("32-bit 5.7 keeps the flow below 0.475", ".", "bore=1.75", "2.4", "0.47", "0.026");
-    row("32-bit 1.6 lifts the flow above 0.785", ".", "psi=5 bore=1.5 stroke=24 time=3", "42.39",
-        "0.79", "0.095");
-    row("time x 28.8 is Currency 9.5999", ".", "time=0.33333", "3.14", "1.86", "0.103");
-    row("drop 0 becomes 0.001 psi", ".", "drop=0", "3.14", "0.62", "2.334");
-    row("80 psi, row 8", ".", "psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2 drop=2",
-        "251.2", "123.86", "9.298");
-    row("comma, start-up entries", ",", "", "3,14", "0,62", "0,034");
-    row("comma, bore 1,75", ",", "bore=1,75", "2,4", "0,47", "0,026");
-    row("comma, time 0,33333", ",", "time=0,33333", "3,14", "1,86", "0,103");
-    row("comma, drop 0,0", ",", "drop=0,0", "3,14", "0,62", "2,334");
+    row("", "3.14", "0.62", "0.034"); // 60 psi takes row 6
+    row("bore=50 mm", "3.04", "0.6", "0.033");
+    row("psi=59.99", "3.14", "0.56", "0.031"); // row 5
+    row("psi=10", "3.14", "0.25", "0.026");    // row 1
+    row("psi=9.99", "3.14", "0.17", "0.018");  // row 0
+    row("psi=0", "3.14", "0.17", "0.025");     // row 0
+    row("psi=120", "3.14", "1", "0.04");       // row 11
+    row("bore=1", "0.78", "0.15", "0.008");    // volume 0.785, tie to even
+    row("bore=1.75", "2.4", "0.47", "0.026");  // the 32-bit 5.7 keeps the flow below 0.475
+    // The 32-bit 1.6 lifts the flow above 0.785.
+    row("psi=5 bore=1.5 stroke=24 time=3", "42.39", "0.79", "0.095");
+    row("time=0.33333", "3.14", "1.86", "0.103"); // time x 28.8 is Currency 9.5999
+    row("drop=0", "3.14", "0.62", "2.334");       // a drop of 0 becomes 0.001 psi
+    row("psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2 drop=2", "251.2", "123.86", "9.298");
+    row("", "3,14", "0,62", "0,034", ",");
+    row("bore=1,75", "2,4", "0,47", "0,026", ",");
+    row("time=0,33333", "3,14", "1,86", "0,103", ",");
+    row("drop=0,0", "3,14", "0,62", "2,334", ",");
 }
 
 void TestCvCalculation::results() {
@@ -90,27 +91,26 @@ void TestCvCalculation::failures_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("flow");
 
-    auto row = [](const char* name, const char* changes, const QString& failure,
-                  const QString& message, const QString& volume, const QString& flow) {
-        QTest::newRow(name) << QString(changes) << failure << message << volume << flow;
+    // Named by the entries changed from the start-up ones.
+    auto row = [](const QString& changes, const QString& failure, const QString& message,
+                  const QString& volume, const QString& flow) {
+        QTest::newRow(qPrintable(changes)) << changes << failure << message << volume << flow;
     };
-    for (const char* entry : {"psi", "temp", "bore", "stroke", "time", "cylinders"}) {
-        row(qPrintable(QString("empty %1").arg(entry)), qPrintable(QString("%1=").arg(entry)), "",
-            numericOnly, old, old);
-    }
-    row("pressure with unit", "psi=60psi", "", numericOnly, old, old);
-    row("empty drop", "drop=", "", numericOnly, "3.14", "0.62");
-    row("drop with letters", "drop=5a", "", numericOnly, "3.14", "0.62");
-    row("stroke time 0", "time=0", divisionByZero, "", "3.14", old);
-    row("time x 28.8 rounds to 0", "time=0.0000017", divisionByZero, "", "3.14", old);
-    row("time 0 and volume 0", "time=0 bore=0", invalidOperation, "", "0", old);
-    row("drop equal to pressure + 14.7", "drop=74.7", divisionByZero, "", "3.14", "0.62");
-    row("drop above pressure + 14.7", "drop=100", invalidOperation, "", "3.14", "0.62");
-    row("negative drop", "drop=-5", invalidOperation, "", "3.14", "0.62");
-    row("temperature below -460 F", "temp=-500", invalidOperation, "", "3.14", "0.62");
-    row("volume beyond the rounding step", "stroke=10000000", invalidOperation, "", old, old);
-    row("flow beyond the rounding step", "stroke=1000000 cylinders=5 time=0.0001", invalidOperation,
-        "", "15700000", old);
+    for (const char* entry : {"psi", "temp", "bore", "stroke", "time", "cylinders"})
+        row(QString("%1=").arg(entry), "", numericOnly, old, old);
+    row("psi=60psi", "", numericOnly, old, old);
+    row("drop=", "", numericOnly, "3.14", "0.62");
+    row("drop=5a", "", numericOnly, "3.14", "0.62");
+    row("time=0", divisionByZero, "", "3.14", old);
+    row("time=0.0000017", divisionByZero, "", "3.14", old); // time x 28.8 rounds to 0
+    row("time=0 bore=0", invalidOperation, "", "0", old);
+    row("drop=74.7", divisionByZero, "", "3.14", "0.62");  // the pressure + 14.7
+    row("drop=100", invalidOperation, "", "3.14", "0.62"); // above the pressure + 14.7
+    row("drop=-5", invalidOperation, "", "3.14", "0.62");
+    row("temp=-500", invalidOperation, "", "3.14", "0.62"); // below -460 F
+    row("stroke=10000000", invalidOperation, "", old, old); // volume beyond the rounding step
+    // The flow beyond the rounding step.
+    row("stroke=1000000 cylinders=5 time=0.0001", invalidOperation, "", "15700000", old);
 }
 
 void TestCvCalculation::failures() {
@@ -226,12 +226,12 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("volume");
 
-    QTest::newRow("150 psi") << "psi=150"
-                             << "3.14";
-    QTest::newRow("just above 120 psi") << "psi=120.0000001"
-                                        << "3.14";
-    QTest::newRow("below 0 psi, bore 1") << "psi=-0.01 bore=1"
-                                         << "0.78";
+    auto row = [](const char* changes, const char* volume) {
+        QTest::newRow(changes) << QString(changes) << QString(volume);
+    };
+    row("psi=150", "3.14");
+    row("psi=120.0000001", "3.14");
+    row("psi=-0.01 bore=1", "0.78");
 }
 
 void TestCvCalculation::pressureOutsideBandsAfterSuccess() {

@@ -32,25 +32,20 @@ void TestFlowTotal::sequences_data() {
     // The total field after each "+" and "reset".
     QTest::addColumn<QStringList>("totals");
 
-    QTest::newRow("three presses")
-        << "." << QStringList{"cv", "+", "+", "+"} << QStringList{"0.62", "1.24", "1.86"};
-    QTest::newRow("reset, then one more press")
-        << "." << QStringList{"cv", "+", "+", "+", "reset", "+"}
-        << QStringList{"0.62", "1.24", "1.86", "0", "0.62"};
-    QTest::newRow("comma") << "," << QStringList{"cv", "+", "+", "+", "reset", "+"}
-                           << QStringList{"0,62", "1,24", "1,86", "0", "0,62"};
-    QTest::newRow("a faulty drop entry still replaces the flow")
-        << "." << QStringList{"cv", "+", "cv psi=80 drop=x", "+"} << QStringList{"0.62", "1.39"};
-    QTest::newRow("a faulty stroke entry keeps the earlier flow")
-        << "." << QStringList{"cv", "+", "cv psi=80 stroke=x", "+"} << QStringList{"0.62", "1.24"};
-    QTest::newRow("a negative flow lowers the total")
-        << "." << QStringList{"cv", "+", "+", "cv time=-2", "+"}
-        << QStringList{"0.62", "1.24", "0.93"};
-    QTest::newRow("a pressure outside the bands keeps the earlier flow")
-        << "." << QStringList{"cv", "+", "cv psi=150", "+"} << QStringList{"0.62", "1.24"};
-    QTest::newRow("the pressure drop replaces the flow")
-        << "." << QStringList{"cv", "+", "psid psi=90 temp=68 bore=2.5 stroke=6 time=0.75", "+"}
-        << QStringList{"0.62", "11.25"};
+    // Named by the actions, written one after the other with "; " between them.
+    auto row = [](const char* sep, const char* actions, const char* totals) {
+        QTest::newRow(qPrintable(rowName(sep, actions)))
+            << QString(sep) << QString(actions).split("; ") << QString(totals).split(' ');
+    };
+    row(".", "cv; +; +; +", "0.62 1.24 1.86");
+    row(".", "cv; +; +; +; reset; +", "0.62 1.24 1.86 0 0.62");
+    row(",", "cv; +; +; +; reset; +", "0,62 1,24 1,86 0 0,62");
+    row(".", "cv; +; cv psi=80 drop=x; +", "0.62 1.39");   // a faulty drop still replaces the flow
+    row(".", "cv; +; cv psi=80 stroke=x; +", "0.62 1.24"); // a faulty stroke keeps the flow
+    row(".", "cv; +; +; cv time=-2; +", "0.62 1.24 0.93"); // a negative flow lowers the total
+    row(".", "cv; +; cv psi=150; +", "0.62 1.24");         // outside the bands: the flow stays
+    // The pressure drop replaces the flow too.
+    row(".", "cv; +; psid psi=90 temp=68 bore=2.5 stroke=6 time=0.75; +", "0.62 11.25");
 }
 
 void TestFlowTotal::sequences() {

@@ -40,33 +40,35 @@ void TestForceCalculation::results_data() {
     QTest::addColumn<QString>("push");
     QTest::addColumn<QString>("pull");
 
-    auto row = [](const char* name, const char* sep, const char* p, const char* b, const char* r,
-                  bool mm, const char* push, const char* pull) {
-        QTest::newRow(name) << QString(sep) << QString(p) << QString(b) << QString(r) << mm
-                            << QString(push) << QString(pull);
+    auto row = [](const char* sep, const char* p, const char* b, const char* r, bool mm,
+                  const char* push, const char* pull) {
+        const QString name =
+            rowName(sep, QString("p=%1 b=%2 r=%3%4").arg(p, b, r, mm ? " mm" : ""));
+        QTest::newRow(qPrintable(name)) << QString(sep) << QString(p) << QString(b) << QString(r)
+                                        << mm << QString(push) << QString(pull);
     };
-    row("start-up entries", ".", "60", "2", "0.625", false, "188.4", "170");
-    row("80/4/1", ".", "80", "4", "1", false, "1004.8", "942");
-    row("100/3.25/1", ".", "100", "3.25", "1", false, "829.16", "750.66");
-    row("90/8/1.375", ".", "90", "8", "1.375", false, "4521.6", "4388.03");
-    row("push 392.5 after the store, to even", ".", "5", "1", "0.625", false, "3.92", "2.39");
-    row("push 98.125 exact tie", ".", "20", "2.5", "0.625", false, "98.12", "91.99");
-    row("push 2.355 tie (up)", ".", "3", "1", "0.25", false, "2.36", "2.21");
-    row("no rod", ".", "100", "1", "0", false, "78.5", "78.5");
-    row("rod larger than bore", ".", "60", "1", "2", false, "47.1", "-141.3");
-    row("zero pressure", ".", "0", "2", "0.625", false, "0", "0");
-    row("negative pressure", ".", "-60", "2", "0.625", false, "-188.4", "-170");
-    row("87/50/20 mm", ".", "87", "50", "20", true, "264.64", "222.3");
-    row("100/63/20 mm", ".", "100", "63", "20", true, "482.93", "434.26");
-    row("80/32/12 mm", ".", "80", "32", "12", true, "99.68", "85.66");
+    row(".", "60", "2", "0.625", false, "188.4", "170"); // the start-up entries
+    row(".", "80", "4", "1", false, "1004.8", "942");
+    row(".", "100", "3.25", "1", false, "829.16", "750.66");
+    row(".", "90", "8", "1.375", false, "4521.6", "4388.03");
+    row(".", "5", "1", "0.625", false, "3.92", "2.39");      // push 392.5 after the store, to even
+    row(".", "20", "2.5", "0.625", false, "98.12", "91.99"); // push 98.125, an exact tie
+    row(".", "3", "1", "0.25", false, "2.36", "2.21");       // push 2.355, a tie (up)
+    row(".", "100", "1", "0", false, "78.5", "78.5");        // no rod
+    row(".", "60", "1", "2", false, "47.1", "-141.3");       // a rod larger than the bore
+    row(".", "0", "2", "0.625", false, "0", "0");
+    row(".", "-60", "2", "0.625", false, "-188.4", "-170");
+    row(".", "87", "50", "20", true, "264.64", "222.3");
+    row(".", "100", "63", "20", true, "482.93", "434.26");
+    row(".", "80", "32", "12", true, "99.68", "85.66");
     // The exact push 415.265 stays a tie with the extended 0.785; the double 0.785 would lift
     // it above the half.
-    row("extended 0.785 keeps the tie", ".", "16", "5.75", "0", false, "415.26", "415.26");
-    row("area rounded once", ".", "25", "9.4", "0", false, "1734.06", "1734.06");
-    row("start-up entries as mm", ".", "60", "2", "0.625", true, "0.29", "0.26");
-    row("comma, start-up entries", ",", "60", "2", "0,625", false, "188,4", "170");
-    row("comma, 100/3,25/1", ",", "100", "3,25", "1", false, "829,16", "750,66");
-    row("comma, 87/50/20 mm", ",", "87", "50", "20", true, "264,64", "222,3");
+    row(".", "16", "5.75", "0", false, "415.26", "415.26");
+    row(".", "25", "9.4", "0", false, "1734.06", "1734.06"); // the area is rounded once
+    row(".", "60", "2", "0.625", true, "0.29", "0.26");      // the start-up entries as mm
+    row(",", "60", "2", "0,625", false, "188,4", "170");
+    row(",", "100", "3,25", "1", false, "829,16", "750,66");
+    row(",", "87", "50", "20", true, "264,64", "222,3");
 }
 
 void TestForceCalculation::results() {
@@ -96,23 +98,16 @@ void TestForceCalculation::failures_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("push");
 
+    auto row = [](const char* name, const QString& p, const QString& b, const QString& r,
+                  const QString& failure, const QString& message, const QString& push) {
+        QTest::newRow(name) << p << b << r << failure << message << push;
+    };
     const QString huge = "1" + QString(200, '0');
-    QTest::newRow("push beyond the rounding step") << "1"
-                                                   << "10000"
-                                                   << "0.625" << invalidOperation << "" << old;
-    QTest::newRow("pull beyond the rounding step") << "60"
-                                                   << "2"
-                                                   << "10000" << invalidOperation << ""
-                                                   << "188.4";
-    QTest::newRow("area beyond a double") << "60" << huge << "1" << overflow << "" << old;
-    QTest::newRow("empty rod") << "60"
-                               << "2"
-                               << ""
-                               << "" << numericOnly << old;
-    QTest::newRow("letters in the bore") << "60"
-                                         << "2 in"
-                                         << "1"
-                                         << "" << numericOnly << old;
+    row("push beyond the rounding step", "1", "10000", "0.625", invalidOperation, "", old);
+    row("pull beyond the rounding step", "60", "2", "10000", invalidOperation, "", "188.4");
+    row("area beyond a double", "60", huge, "1", overflow, "", old);
+    row("empty rod", "60", "2", "", "", numericOnly, old);
+    row("letters in the bore", "60", "2 in", "1", "", numericOnly, old);
 }
 
 void TestForceCalculation::failures() {

@@ -2,6 +2,7 @@
 #include "calc/Calculator.h"
 
 #include <QtTest>
+#include <map>
 
 using calc::CalcValue;
 using calc::Entry;
@@ -36,24 +37,25 @@ void TestPressureDrop::results_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("drop");
 
-    auto row = [](const char* name, const char* sep, const char* changes, const char* drop) {
-        QTest::newRow(name) << QString(sep) << QString(changes) << QString(drop);
+    // Named by the entries changed from the start-up ones.
+    auto row = [](const char* sep, const char* changes, const char* drop) {
+        QTest::newRow(qPrintable(rowName(sep, changes)))
+            << QString(sep) << QString(changes) << QString(drop);
     };
-    row("example A", ".", "cv=0.1", "0.54");
-    row("the Cv for a 5 psi drop", ".", "cv=0.034", "4.71");
-    row("Cv 0.5", ".", "cv=0.5", "0.02");
-    row("Cv 0.01", ".", "cv=0.01", "54.48");
-    row("10 psi, row 1", ".", "psi=10 cv=0.1", "0.27");
-    row("9.99 psi, row 0", ".", "psi=9.99 cv=0.1", "0.12");
-    row("example B", ".", "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45", "5.57");
-    row("no digit grouping", ".", "psi=80 temp=70 bore=4 stroke=10 cylinders=2 cv=0.2", "1061.88");
-    row("bore in millimetres", ".", "psi=100 bore=63 mm stroke=200 time=1.5 cylinders=2 cv=1.2",
-        "925.95");
-    row("drop in exponent form reads back", ".", "cv=10", "0.00");
-    row("negative absolute temperature", ".", "temp=-500 cv=0.1", "-0.04");
-    row("comma, example A", ",", "cv=0,1", "0,54");
-    row("comma, example B", ",", "psi=90 temp=68 bore=2,5 stroke=6 time=0,75 cv=0,45", "5,57");
-    row("comma, exponent form", ",", "cv=10,0", "0,00");
+    row(".", "cv=0.1", "0.54");
+    row(".", "cv=0.034", "4.71"); // the Cv for a 5 psi drop
+    row(".", "cv=0.5", "0.02");
+    row(".", "cv=0.01", "54.48");
+    row(".", "psi=10 cv=0.1", "0.27");   // row 1
+    row(".", "psi=9.99 cv=0.1", "0.12"); // row 0
+    row(".", "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45", "5.57");
+    row(".", "psi=80 temp=70 bore=4 stroke=10 cylinders=2 cv=0.2", "1061.88"); // no digit grouping
+    row(".", "psi=100 bore=63 mm stroke=200 time=1.5 cylinders=2 cv=1.2", "925.95");
+    row(".", "cv=10", "0.00");             // the drop in exponent form reads back
+    row(".", "temp=-500 cv=0.1", "-0.04"); // a negative absolute temperature
+    row(",", "cv=0,1", "0,54");
+    row(",", "psi=90 temp=68 bore=2,5 stroke=6 time=0,75 cv=0,45", "5,57");
+    row(",", "cv=10,0", "0,00");
 }
 
 void TestPressureDrop::results() {
@@ -74,54 +76,61 @@ void TestPressureDrop::results() {
 
 void TestPressureDrop::workedExamples_data() {
     QTest::addColumn<QString>("changes");
-    QTest::addColumn<QStringList>("values"); // the state values shown with 15 digits
+    QTest::addColumn<QString>("value"); // a state value, by its name
+    QTest::addColumn<QString>("shown"); // the value shown with 15 digits
 
-    QTest::newRow("A") << "cv=0.1"
-                       << QStringList{"3.14",
-                                      "5.69999980926514",
-                                      "0.62",
-                                      "0.0275800711743772",
-                                      "535",
-                                      "13.1464724245578",
-                                      "74.7",
-                                      "40.6953274401287",
-                                      "0.544783499867854",
-                                      "0.54"};
-    QTest::newRow("B") << "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45"
-                       << QStringList{"29.44",
-                                      "7.80000019073486",
-                                      "10.63",
-                                      "0.472864768683274",
-                                      "528",
-                                      "0.905630650044382",
-                                      "104.7",
-                                      "583.019136967289",
-                                      "5.56847313244784",
-                                      "5.57"};
+    auto row = [](const char* changes, const char* value, const char* shown) {
+        const QString name = QString("%1: %2").arg(changes, value);
+        QTest::newRow(qPrintable(name)) << QString(changes) << QString(value) << QString(shown);
+    };
+    const char* a = "cv=0.1";
+    row(a, "CvVolume", "3.14");
+    row(a, "CvCompression", "5.69999980926514");
+    row(a, "CvFlow", "0.62");
+    row(a, "PsidScaledFlow", "0.0275800711743772");
+    row(a, "PsidAbsTemperature", "535");
+    row(a, "PsidCvRatioSquared", "13.1464724245578");
+    row(a, "PsidAbsPressure", "74.7");
+    row(a, "PsidDropProduct", "40.6953274401287");
+    row(a, "PsidDrop", "0.544783499867854");
+    row(a, "PsidResult", "0.54");
+    const char* b = "psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45";
+    row(b, "CvVolume", "29.44");
+    row(b, "CvCompression", "7.80000019073486");
+    row(b, "CvFlow", "10.63");
+    row(b, "PsidScaledFlow", "0.472864768683274");
+    row(b, "PsidAbsTemperature", "528");
+    row(b, "PsidCvRatioSquared", "0.905630650044382");
+    row(b, "PsidAbsPressure", "104.7");
+    row(b, "PsidDropProduct", "583.019136967289");
+    row(b, "PsidDrop", "5.56847313244784");
+    row(b, "PsidResult", "5.57");
 }
 
 void TestPressureDrop::workedExamples() {
     QFETCH(QString, changes);
+    QFETCH(QString, value);
 
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
     sheet.enterCv(changes);
     calculator.psidButtonClick();
 
-    const calc::CalculatorState& s = calculator.state();
-    const QStringList shown{
-        q(s.CvVolume.displayText()),
-        q(s.CvCompression.displayText()),
-        q(s.CvFlow.displayText()),
-        q(s.PsidScaledFlow.displayText()),
-        q(s.PsidAbsTemperature.displayText()),
-        q(s.PsidCvRatioSquared.displayText()),
-        q(s.PsidAbsPressure.displayText()),
-        q(s.PsidDropProduct.displayText()),
-        q(s.PsidDrop.displayText()),
-        q(s.PsidResult.displayText()),
+    using State = calc::CalculatorState;
+    static const std::map<QString, CalcValue State::*> values{
+        {"CvVolume", &State::CvVolume},
+        {"CvCompression", &State::CvCompression},
+        {"CvFlow", &State::CvFlow},
+        {"PsidScaledFlow", &State::PsidScaledFlow},
+        {"PsidAbsTemperature", &State::PsidAbsTemperature},
+        {"PsidCvRatioSquared", &State::PsidCvRatioSquared},
+        {"PsidAbsPressure", &State::PsidAbsPressure},
+        {"PsidDropProduct", &State::PsidDropProduct},
+        {"PsidDrop", &State::PsidDrop},
+        {"PsidResult", &State::PsidResult},
     };
-    QTEST(shown, "values");
+    const State& s = calculator.state();
+    QTEST(q((s.*values.at(value)).displayText()), "shown");
     QCOMPARE(s.PsidAbsPressure.kind(), CalcValue::Kind::Currency);
     QCOMPARE(s.PsidResult.kind(), CalcValue::Kind::Text);
     QCOMPARE(s.PsidValveCv.kind(), CalcValue::Kind::Real);
@@ -132,17 +141,18 @@ void TestPressureDrop::failures_data() {
     QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("empty Cv") << "cv="
-                              << "" << cvRequired;
-    QTest::newRow("non-numeric stroke time") << "cv=0.1 time=x"
-                                             << "" << cvRequired;
-    QTest::newRow("Cv 0") << "cv=0" << divisionByZero << "";
-    QTest::newRow("Cv 0 at -460 F") << "cv=0 temp=-460" << invalidOperation << "";
-    QTest::newRow("stroke time 0") << "cv=0.1 time=0" << divisionByZero << "";
-    QTest::newRow("flow 0") << "cv=0.1 stroke=0" << divisionByZero << "";
-    QTest::newRow("flow 0 and Cv 0") << "cv=0 stroke=0" << invalidOperation << "";
-    QTest::newRow("volume beyond the rounding step")
-        << "cv=0.1 stroke=10000000" << invalidOperation << "";
+    // Named by the entries changed from the start-up ones.
+    auto row = [](const char* changes, const QString& failure, const QString& message) {
+        QTest::newRow(changes) << QString(changes) << failure << message;
+    };
+    row("cv=", "", cvRequired);
+    row("cv=0.1 time=x", "", cvRequired);
+    row("cv=0", divisionByZero, "");
+    row("cv=0 temp=-460", invalidOperation, "");
+    row("cv=0.1 time=0", divisionByZero, "");
+    row("cv=0.1 stroke=0", divisionByZero, "");          // a flow of 0
+    row("cv=0 stroke=0", invalidOperation, "");          // a flow of 0 and a Cv of 0
+    row("cv=0.1 stroke=10000000", invalidOperation, ""); // volume beyond the rounding step
 }
 
 void TestPressureDrop::failures() {
