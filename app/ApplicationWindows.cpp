@@ -1,6 +1,7 @@
 #include "app/Calculator.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
+#include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
@@ -9,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
+#include <QStyleFactory>
 #include <utility>
 
 TAboutBox* AboutBox = nullptr;
@@ -25,6 +27,9 @@ void createApplicationWindows() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
+    // Once per process: tests start the program many times over.
+    if (!qobject_cast<DesignStyle*>(QApplication::style()))
+        QApplication::setStyle(new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 

@@ -5,6 +5,8 @@
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
+#include "calc/NumberText.h"
+#include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
@@ -12,7 +14,9 @@
 #include "ui_Velmora.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -26,34 +30,16 @@ TVelmora* Velmora = nullptr;
 
 namespace {
 
-// Designed in pixels at 96 dpi; fonts are given by their pixel height, not points.
-QFont designFont(const QString& family, int pixelHeight, bool bold = false,
-                 bool underline = false) {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
 const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 constexpr int WindowFontPixels = 9;
 constexpr QSize DesignedOuterSize(632, 453);
 
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 // A list that only shows reference data: navy items of 13 pixels, nothing picked.
 void styleReferenceList(QComboBox* list) {
-    // Without these the style opens the list at full length and without a scroll bar.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setColour(list, QPalette::Text, Qt::darkBlue);
-    setColour(list, QPalette::ButtonText, Qt::darkBlue);
-    setColour(list->view(), QPalette::Text, Qt::darkBlue);
+    DesignLook::setColour(list, QPalette::Text, DesignLook::Navy);
+    DesignLook::setColour(list, QPalette::ButtonText, DesignLook::Navy);
+    DesignLook::setColour(list->view(), QPalette::Text, DesignLook::Navy);
     // The plain item delegate honours a fixed row height; the menu-like default does not.
     list->setItemDelegate(new QStyledItemDelegate(list));
     for (int item = 0; item < list->count(); ++item)
@@ -89,11 +75,11 @@ TVelmora::~TVelmora() {
 }
 
 void TVelmora::applyDesign() {
-    setFont(designFont(WindowFontFamily, WindowFontPixels));
-    setColour(this, QPalette::Window, Qt::white);
+    setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
+    setPalette(DesignLook::palette(QApplication::palette()));
     setAutoFillBackground(true);
     // The style draws the tab pane from the button colour; the sheets are white.
-    setColour(ui->PageControl1, QPalette::Button, Qt::white);
+    DesignLook::setColour(ui->PageControl1, QPalette::Button, Qt::white);
     resize(DesignedOuterSize);
 
     // The fourth sheet is part of the design but never reachable: no tab, and
@@ -111,8 +97,14 @@ void TVelmora::applyDesign() {
          {ui->PsiText, ui->ForceText, ui->SafetyText, ui->ForcePsi, ui->BoreForce, ui->RodForceText,
           ui->Psi2Text, ui->TempText, ui->BoreText, ui->StrokeText, ui->TimeText, ui->NumCylText,
           ui->PSIDropText, ui->PsidCvEdit})
-        setColour(input, QPalette::Text, Qt::blue);
-    setColour(ui->PsidEdit, QPalette::Base, QColor(192, 192, 192));
+        DesignLook::setColour(input, QPalette::Text, DesignLook::EntryBlue);
+    DesignLook::setColour(ui->PsidEdit, QPalette::Base, DesignLook::Silver);
+
+    // The design writes its initial numbers with a point; shown with the user's own
+    // separator, the untouched sheets read back and compute as designed in every locale.
+    const QString separator = QString::fromStdString(calc::decimalSeparator());
+    for (QLineEdit* input : {ui->SafetyText, ui->RodForceText})
+        input->setText(input->text().replace(QLatin1Char('.'), separator));
 
     // Plain labels size themselves to their caption, as the design's positions assume.
     const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
@@ -123,10 +115,10 @@ void TVelmora::applyDesign() {
 
     for (QLabel* caption : labels)
         if (isNumbered(*caption, u"StaticText"))
-            setColour(caption, QPalette::WindowText, Qt::darkBlue);
-    ui->StaticText8->setFont(designFont(WindowFontFamily, 16, true, true));
-    ui->StaticText1->setFont(designFont(WindowFontFamily, 13, true));
-    ui->StaticText9->setFont(designFont(WindowFontFamily, 11, true));
+            DesignLook::setColour(caption, QPalette::WindowText, DesignLook::Navy);
+    ui->StaticText8->setFont(DesignLook::pixelFont(WindowFontFamily, 16, true, true));
+    ui->StaticText1->setFont(DesignLook::pixelFont(WindowFontFamily, 13, true));
+    ui->StaticText9->setFont(DesignLook::pixelFont(WindowFontFamily, 11, true));
 
     // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
     ui->Flow->setItemText(ui->Flow->count() - 1, QStringLiteral("      "));
@@ -134,7 +126,7 @@ void TVelmora::applyDesign() {
         styleReferenceList(list);
 
     QPalette hatch = ui->Shape1->palette();
-    hatch.setBrush(QPalette::Window, QBrush(Qt::darkBlue, Qt::DiagCrossPattern));
+    hatch.setBrush(QPalette::Window, QBrush(DesignLook::Navy, Qt::DiagCrossPattern));
     hatch.setColor(QPalette::WindowText, Qt::black);
     ui->Shape1->setPalette(hatch);
     ui->Shape1->setAutoFillBackground(true);
@@ -152,8 +144,14 @@ void TVelmora::applyDesign() {
         memo->setTabChangesFocus(true); // Tab goes on to the date picker, as in any form
     }
 
-    for (TUrlLabel* link : {ui->UrlLabel1, ui->UrlLabel2, ui->UrlLabel3})
-        link->setFont(designFont(QStringLiteral("Times New Roman"), 20, false, true));
+    // Auto-sized to the caption, so that only the text is the link.
+    for (TUrlLabel* link : {ui->UrlLabel1, ui->UrlLabel2, ui->UrlLabel3}) {
+        link->setFont(DesignLook::pixelFont(QStringLiteral("Times New Roman"), 20, false, true));
+        link->adjustSize();
+    }
+
+    for (QWidget* control : ui->centralwidget->findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
 
     // Keyboard focus starts on the tab row.
     ui->PageControl1->tabBar()->setFocus();
@@ -201,9 +199,36 @@ void TVelmora::wireHandlers() {
 }
 
 bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
+        const bool back = press->key() == Qt::Key_Backtab || press->modifiers() & Qt::ShiftModifier;
+        // Sheets change from every control, also from those that use Tab keys themselves.
+        if (tab && press->modifiers() & Qt::ControlModifier) {
+            showNeighbourSheet(back ? -1 : 1);
+            return true;
+        }
+        // A date picker is one stop; its day, month and year are reached with the arrow keys.
+        if (tab && qobject_cast<QDateEdit*>(watched)) {
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
     if (watched == ui->TabSheet1 && event->type() == QEvent::Show && ui->Image7->pixmap().isNull())
         ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TVelmora::showNeighbourSheet(int step) {
+    QTabWidget* pages = ui->PageControl1;
+    const int count = pages->count();
+    for (int distance = 1; distance < count; ++distance) {
+        const int index = (pages->currentIndex() + step * distance + count) % count;
+        if (pages->isTabVisible(index) && pages->isTabEnabled(index)) {
+            pages->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void TVelmora::showEvent(QShowEvent* event) {

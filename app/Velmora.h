@@ -48,6 +48,7 @@ private:
     void applyDesign();
     void wireHandlers();
     void placeOnFirstShow();
+    void showNeighbourSheet(int step);
 
     WindowSheetIo SheetIo;
     calc::Calculator Calculator;

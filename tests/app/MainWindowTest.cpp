@@ -140,7 +140,10 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     RunningProgram program;
     auto* link = program.control<TUrlLabel>(label);
     QCOMPARE(link->parentWidget(), program.control(sheet));
-    QCOMPARE(link->geometry(), QRect(368, 345, 225, 22));
+    // Sized to its caption, well inside the designed 225 x 22 box.
+    QCOMPARE(link->pos(), QPoint(368, 345));
+    QCOMPARE(link->size(), link->sizeHint());
+    QVERIFY(link->width() < 200);
     QCOMPARE(link->text(), QStringLiteral("www.zorvell.example"));
     QCOMPARE(link->URL(), QStringLiteral("https://www.zorvell.example/"));
     QCOMPARE(link->font().pixelSize(), 20);
@@ -153,6 +156,11 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     OpenedUrls opened;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
     program.reveal(link);
+    // Blank space right of the caption is no link.
+    const QPoint blank(368 + 210, 345 + 11);
+    QCOMPARE(program.control(sheet)->childAt(blank), nullptr);
+    QTest::mouseClick(program.control(sheet), Qt::LeftButton, {}, blank);
+    QVERIFY(opened.Urls.isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(opened.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));

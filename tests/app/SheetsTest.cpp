@@ -13,6 +13,9 @@ class SheetsTest : public QObject {
 private slots:
     void cleanup();
 
+    void initialNumbersUseTheUsersSeparator_data();
+    void initialNumbersUseTheUsersSeparator();
+
     void boreSheetShowsItsResults_data();
     void boreSheetShowsItsResults();
     void boreSheetFailures();
@@ -93,11 +96,32 @@ void checkRow(const RunningProgram& program, const char* button, const QStringLi
 
 } // namespace
 
+void SheetsTest::initialNumbersUseTheUsersSeparator_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("safety");
+    QTest::addColumn<QString>("rod");
+    QTest::newRow("point") << false << "1.5" << "0.625";
+    QTest::newRow("comma") << true << "1,5" << "0,625";
+}
+
+void SheetsTest::initialNumbersUseTheUsersSeparator() {
+    QFETCH(bool, comma);
+    QFETCH(QString, safety);
+    QFETCH(QString, rod);
+    useSeparator(comma);
+    RunningProgram program;
+    QCOMPARE(program.text("SafetyText"), safety);
+    QCOMPARE(program.text("RodForceText"), rod);
+    QCOMPARE(program.text("PsiText"), QStringLiteral("60"));
+    QCOMPARE(program.text("BoreForce"), QStringLiteral("2"));
+}
+
 void SheetsTest::boreSheetShowsItsResults_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
     for (bool comma : {false, true}) {
+        addSeparatorRow("untouched", comma, {}, {"2.5", "1.78", "45"});
         addSeparatorRow("initial entries", comma, {"SafetyText=1.5"}, {"2.5", "1.78", "45"});
         addSeparatorRow("whole area", comma, {"PsiText=80", "ForceText=1000", "SafetyText=2"},
                         {"25", "5.64", "143"});
@@ -168,6 +192,7 @@ void SheetsTest::forceSheetShowsItsResults_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
     for (bool comma : {false, true}) {
+        addSeparatorRow("untouched", comma, {}, {"188.4", "170"});
         addSeparatorRow("initial entries", comma, {"RodForceText=0.625"}, {"188.4", "170"});
         addSeparatorRow("tie to even", comma, {"ForcePsi=5", "BoreForce=1", "RodForceText=0.625"},
                         {"3.92", "2.39"});

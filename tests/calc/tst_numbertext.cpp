@@ -143,8 +143,9 @@ void TestNumberText::shownNumbersReadBack() {
 void TestNumberText::ignoresGlobalLocale() {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        QSKIP("no locale with a decimal comma installed");
+    // scripts/deps generates de_DE.UTF-8; without it this test would prove nothing.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QFAIL("the de_DE.UTF-8 locale is not installed (scripts/deps generates it)");
     const double value = calc::numberFromText("1.5");
     const std::string shown = calc::realText(188.4);
     std::setlocale(LC_ALL, saved.c_str());

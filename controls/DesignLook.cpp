@@ -1,0 +1,108 @@
+#include "controls/DesignLook.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
+
+namespace DesignLook {
+
+namespace {
+
+const QColor ButtonFace{240, 240, 240};
+const QColor DisabledText{120, 120, 120};
+
+} // namespace
+
+QPalette palette(const QPalette& desktop) {
+    // Derives the bevel shades (light, mid, dark, shadow) from the button face.
+    QPalette palette(ButtonFace);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? DisabledText : QColor(Qt::black);
+        palette.setColor(group, QPalette::Window, Qt::white);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::AlternateBase, ButtonFace);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::PlaceholderText, DisabledText);
+        palette.setColor(group, QPalette::Link, EntryBlue);
+        palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+        palette.setColor(group, QPalette::Highlight, desktop.color(group, QPalette::Highlight));
+        palette.setColor(group, QPalette::HighlightedText,
+                         desktop.color(group, QPalette::HighlightedText));
+    }
+    return palette;
+}
+
+QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool underline) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace DesignLook
+
+namespace {
+
+constexpr int GroupBoxTopMargin = 3;
+
+} // namespace
+
+DesignStyle::DesignStyle(QStyle* base) : QProxyStyle(base) {}
+
+int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const {
+    // A menu-like popup would open at full length; the designs show 8 items and a scroll bar.
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox) {
+        // An etched line around a transparent interior: the parent's white shows through.
+        // The line runs below the title, where the desktop's style puts it.
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
+        const int titleHeight =
+            titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                              option->fontMetrics.height())
+                   : 0;
+        const QRect frame = option->rect.adjusted(0, titleHeight + GroupBoxTopMargin, -1, -1);
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Mid));
+        painter->drawRect(frame.adjusted(0, 0, -1, -1));
+        painter->setPen(option->palette.color(QPalette::Light));
+        painter->drawRect(frame.adjusted(1, 1, 0, 0));
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        // Drawn as a field like the entries beside it; the item text is drawn separately.
+        if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox field(*list);
+            field.editable = true;
+            QProxyStyle::drawComplexControl(control, &field, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QProxyStyle>
+
+class QWidget;
+
+// The program's windows are drawn as designed, light, whatever colours the desktop uses.
+namespace DesignLook {
+
+inline const QColor Navy{0, 0, 128};
+inline const QColor EntryBlue{0, 0, 255};
+inline const QColor Silver{192, 192, 192};
+
+// White windows and fields, black text, light grey buttons; selections keep the
+// desktop's highlight colours, so they look like every other selection on it.
+QPalette palette(const QPalette& desktop);
+
+// A font given by its character height in pixels, as the designs are.
+QFont pixelFont(const QString& family, int pixelHeight, bool bold = false, bool underline = false);
+
+// Sets one colour of the widget's palette; the others stay inherited.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+
+} // namespace DesignLook
+
+// Draws the few things the designs show differently from the desktop's style: lists that
+// open as a scrolling list rather than a menu, closed lists as a white field, and group
+// boxes as a plain frame without a tinted interior.
+class DesignStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    explicit DesignStyle(QStyle* base);
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
+};
