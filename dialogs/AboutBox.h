@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DesignedDialog.h"
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
 
 // The disclaimer. Its text is editable; edits last as long as the dialog does.
-class TAboutBox : public QDialog {
+class TAboutBox : public TDesignedDialog {
     Q_OBJECT
 
 public:

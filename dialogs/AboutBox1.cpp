@@ -1,16 +1,17 @@
 #include "dialogs/AboutBox1.h"
 
-#include "dialogs/ModalDialog.h"
+#include "controls/DesignLook.h"
 #include "ui_AboutBox1.h"
 
-TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent, dialogFrameFlags()) {
+TAboutBox1::TAboutBox1(QWidget* parent) : TDesignedDialog(parent) {
     Ui::AboutBox1 ui;
     ui.setupUi(this);
     Panel1 = ui.Panel1;
     OKButton = ui.OKButton;
     RichEdit1 = ui.RichEdit1;
     Image1 = ui.Image1;
-    setDialogFrame(*this);
+    RichEdit1->setFont(DesignLook::pixelFont(QStringLiteral("Times New Roman"), 13));
+    finishDesign();
 }
 
 TAboutBox1::~TAboutBox1() = default;

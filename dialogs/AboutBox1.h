@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DesignedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -8,7 +8,7 @@ class QPushButton;
 class QTextEdit;
 
 // The maker's contact details: logo and a read-only address.
-class TAboutBox1 : public QDialog {
+class TAboutBox1 : public TDesignedDialog {
     Q_OBJECT
 
 public:

@@ -1,19 +1,21 @@
 #include "dialogs/HelpFile.h"
 
-#include "dialogs/ModalDialog.h"
+#include "controls/DesignLook.h"
 #include "ui_AboutBox2.h"
 
 #include <QKeyEvent>
 
-TAboutBox2::TAboutBox2(QWidget* parent) : QDialog(parent, dialogFrameFlags()) {
+TAboutBox2::TAboutBox2(QWidget* parent) : TDesignedDialog(parent) {
     Ui::AboutBox2 ui;
     ui.setupUi(this);
     Panel1 = ui.Panel1;
     OKButton = ui.OKButton;
     Memo1 = ui.Memo1;
     StaticText1 = ui.StaticText1;
+    StaticText1->setFont(DesignLook::pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
+    DesignLook::setColour(StaticText1, QPalette::WindowText, DesignLook::Navy);
     Memo1->installEventFilter(this);
-    setDialogFrame(*this);
+    finishDesign();
 }
 
 TAboutBox2::~TAboutBox2() = default;
@@ -25,5 +27,5 @@ bool TAboutBox2::eventFilter(QObject* watched, QEvent* event) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TDesignedDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/DesignedDialog.h"
 
 class QFrame;
 class QLabel;
@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The help text ("Contents") explaining every entry and result of the calculator sheets.
-class TAboutBox2 : public QDialog {
+class TAboutBox2 : public TDesignedDialog {
     Q_OBJECT
 
 public:

@@ -26,7 +26,6 @@ private slots:
         for (const char* which : {"disclaimer", "contact", "contents"}) {
             const QString w = QString::fromLatin1(which);
             QTest::addRow("%s, OK clicked", which) << w << "ok" << int(QDialog::Accepted);
-            QTest::addRow("%s, Esc", which) << w << "escape" << int(QDialog::Rejected);
             QTest::addRow("%s, close box", which) << w << "close" << int(QDialog::Rejected);
         }
     }
@@ -41,8 +40,6 @@ private slots:
             wasModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog.get();
             if (how == "ok")
                 QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-            else if (how == "escape")
-                pressKey(*dialog, Qt::Key_Escape);
             else
                 dialog->close();
         });
@@ -50,6 +47,31 @@ private slots:
         QVERIFY(alive);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), result);
+    }
+
+    // No Cancel button, so Esc closes nothing, wherever the focus is.
+    void escapeLeavesItOpen_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("tabs");
+        for (const char* which : {"disclaimer", "contact", "contents"})
+            for (int tabs : {0, 1})
+                QTest::addRow("%s, after %d tabs", which, tabs) << QString::fromLatin1(which) << tabs;
+    }
+    void escapeLeavesItOpen() {
+        QFETCH(QString, which);
+        QFETCH(int, tabs);
+        const auto dialog = makeDialog(which);
+        bool stillOpen = false;
+        showModallyAnd(*dialog, [&] {
+            for (int i = 0; i < tabs; ++i)
+                pressKey(*dialog, Qt::Key_Tab);
+            pressKey(*dialog, Qt::Key_Escape);
+            QApplication::processEvents();
+            stillOpen = dialog->isVisible();
+            dialog->close();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
 
     void firstShowingCentred_data() {
@@ -127,11 +149,11 @@ private slots:
             focusedFirst = QApplication::focusWidget()->objectName();
             pressKey(*dialog, Qt::Key_Tab);
             focusedAfterTab = QApplication::focusWidget()->objectName();
-            pressKey(*dialog, Qt::Key_Escape);
+            dialog->close();
         });
         showModallyAnd(*dialog, [&] {
             focusedOnReopen = QApplication::focusWidget()->objectName();
-            pressKey(*dialog, Qt::Key_Escape);
+            dialog->close();
         });
         QCOMPARE(focusedFirst, first);
         QCOMPARE(focusedAfterTab, afterTab);
@@ -186,12 +208,12 @@ private slots:
         showModallyAnd(dialog, [&] {
             pressKey(dialog, Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), "Read twice.");
-            pressKey(dialog, Qt::Key_Escape);
+            dialog.close();
         });
         QString textOnReopen;
         showModallyAnd(dialog, [&] {
             textOnReopen = dialog.RichEdit1->toPlainText();
-            pressKey(dialog, Qt::Key_Escape);
+            dialog.close();
         });
         QVERIFY2(textOnReopen.contains("Read twice."), qPrintable(textOnReopen));
     }

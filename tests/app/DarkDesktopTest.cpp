@@ -1,0 +1,203 @@
+#include "app/Calculator.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
+#include "support/RunningProgram.h"
+
+#include <QtTest>
+#include <cmath>
+
+// The windows keep their designed light look on a desktop with a dark colour scheme.
+class DarkDesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyControlIsReadable();
+    void designedColours_data();
+    void designedColours();
+    void selectionsKeepTheDesktopHighlight();
+    void paintedInteriorsAreWhite_data();
+    void paintedInteriorsAreWhite();
+    void paintedCaptionsAreDark_data();
+    void paintedCaptionsAreDark();
+
+private:
+    QPalette Dark;
+};
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Navy(0, 0, 128);
+const QColor Silver(192, 192, 192);
+
+// A dark scheme like those of the desktops: light text on dark grey.
+QPalette darkPalette() {
+    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(36, 36, 36));
+    dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
+    dark.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
+    return dark;
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QList<QWidget*> programWindows() {
+    return {Velmora, AboutBox, AboutBox1, AboutBox2};
+}
+
+QWidget* findControl(const QString& window, const QString& name) {
+    for (QWidget* top : programWindows()) {
+        if (top->objectName() != window) continue;
+        if (name.isEmpty()) return top;
+        if (auto* found = top->findChild<QWidget*>(name)) return found;
+    }
+    qFatal("no control %s in %s", qPrintable(name), qPrintable(window));
+}
+
+} // namespace
+
+void DarkDesktopTest::initTestCase() {
+    Dark = darkPalette();
+    QApplication::setPalette(Dark);
+}
+
+void DarkDesktopTest::everyControlIsReadable() {
+    RunningProgram program;
+    for (QWidget* top : programWindows()) {
+        QList<QWidget*> controls = top->findChildren<QWidget*>();
+        controls.prepend(top);
+        for (QWidget* control : controls) {
+            if (!control->isEnabled()) continue; // the never-shown sheet
+            const QPalette& palette = control->palette();
+            const QColor text = palette.color(control->foregroundRole());
+            const QColor back = palette.color(control->backgroundRole());
+            if (contrast(text, back) < 4.5)
+                QFAIL(qPrintable(QStringLiteral("%1 in %2: %3 on %4")
+                                     .arg(control->objectName(), top->objectName(),
+                                          text.name(), back.name())));
+        }
+    }
+}
+
+void DarkDesktopTest::designedColours_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    const auto row = [](const char* window, const char* control, QColor text, QColor back) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(window, control)))
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << text << back;
+    };
+    row("Velmora", "", Black, White);
+    for (const char* plain : {"BoreSheet", "ForceSheet", "CvSheet", "BoreSize", "ForceGroupBox",
+                              "Cvrating", "Panel3", "ForcePanel", "Panel4", "Label13", "cfmlabel",
+                              "ForceInch", "boremm"})
+        row("Velmora", plain, Black, White);
+    for (const char* entry : {"PsiText", "SafetyText", "RodForceText", "Psi2Text", "PsidCvEdit"})
+        row("Velmora", entry, Blue, White);
+    for (const char* result : {"AreaText", "PushForce", "CfmText", "CumCfmText", "Memo1",
+                               "DateTimePicker2"})
+        row("Velmora", result, Black, White);
+    row("Velmora", "PsidEdit", Black, Silver);
+    row("Velmora", "StaticText2", Navy, White);
+    row("Velmora", "UrlLabel3", Blue, White);
+    row("AboutBox", "", Black, White);
+    row("AboutBox", "StaticText1", Navy, White);
+    row("AboutBox", "RichEdit1", Black, White);
+    row("AboutBox1", "", Black, White);
+    row("AboutBox1", "Panel1", Black, White);
+    row("AboutBox1", "RichEdit1", Black, White);
+    row("AboutBox2", "", Black, White);
+    row("AboutBox2", "Memo1", Black, White);
+    row("AboutBox2", "StaticText1", Navy, White);
+}
+
+void DarkDesktopTest::designedColours() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    RunningProgram program;
+    QWidget* widget = findControl(window, control);
+    QCOMPARE(widget->palette().color(widget->foregroundRole()), text);
+    QCOMPARE(widget->palette().color(widget->backgroundRole()), background);
+}
+
+void DarkDesktopTest::selectionsKeepTheDesktopHighlight() {
+    RunningProgram program;
+    for (const char* name : {"PsiText", "NFPA", "Memo2"}) {
+        QWidget* control = program.control(name);
+        QCOMPARE(control->palette().color(QPalette::Highlight), Dark.color(QPalette::Highlight));
+        QCOMPARE(control->palette().color(QPalette::HighlightedText),
+                 Dark.color(QPalette::HighlightedText));
+    }
+}
+
+void DarkDesktopTest::paintedInteriorsAreWhite_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("bore group box, below the button") << "BoreSize" << QPoint(300, 120);
+    QTest::newRow("bore panel") << "Panel3" << QPoint(150, 70);
+    QTest::newRow("force group box") << "ForceGroupBox" << QPoint(300, 100);
+    QTest::newRow("Cv group box") << "Cvrating" << QPoint(300, 230);
+    QTest::newRow("closed NFPA list") << "NFPA" << QPoint(8, 8);
+    QTest::newRow("closed ISO list") << "ISO" << QPoint(20, 10);
+    QTest::newRow("bore sheet") << "BoreSheet" << QPoint(300, 200);
+}
+
+void DarkDesktopTest::paintedInteriorsAreWhite() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, point);
+    RunningProgram program;
+    QWidget* widget = program.control(control);
+    program.reveal(widget);
+    const QImage image = widget->grab().toImage();
+    QCOMPARE(image.pixelColor(point), White);
+}
+
+void DarkDesktopTest::paintedCaptionsAreDark_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Label13", "BoreButton", "BoreSize", "ForceMM", "cfmlabel", "Reset"})
+        QTest::newRow(control) << "Velmora" << control;
+    QTest::newRow("disclaimer OK") << "AboutBox" << "OKButton";
+    QTest::newRow("disclaimer text") << "AboutBox" << "RichEdit1";
+    QTest::newRow("contact text") << "AboutBox1" << "RichEdit1";
+}
+
+// The darkest pixel of a caption is its text, dark enough to read on white.
+void DarkDesktopTest::paintedCaptionsAreDark() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    RunningProgram program;
+    QWidget* widget = findControl(window, control);
+    if (window == QLatin1String("Velmora")) program.reveal(widget);
+    const QImage image = widget->grab().toImage();
+    double darkest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+    QVERIFY2(contrast(White, QColor::fromRgbF(darkest, darkest, darkest)) >= 4.5,
+             qPrintable(QString::number(darkest)));
+}
+
+QTEST_MAIN(DarkDesktopTest)
+#include "DarkDesktopTest.moc"
