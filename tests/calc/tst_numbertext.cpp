@@ -54,8 +54,7 @@ void TestNumberText::numberFromText_data() {
     accept("leading zeros", ".", "007", 7);
     accept("0.1 is the nearest double", ".", "0.1", 0.1);
     accept("halfway rounds to even", ".", "9007199254740993", 9007199254740992.0);
-    accept("just above halfway", ".", "9007199254740993.000000000000000000000001",
-           9007199254740994.0);
+    accept("above halfway", ".", "9007199254740993.000000000000000000000001", 9007199254740994.0);
     accept("largest double", ".", QString("179769313486231570") + QString(291, '0'), DBL_MAX);
     accept("denormal", ".", "0." + QString(323, '0') + "5", 4.9406564584124654e-324);
     accept("below the smallest denormal", ".", "0." + QString(400, '0') + "1", 0.0);
@@ -195,40 +194,26 @@ void TestNumberText::realText_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("whole") << 170.0 << "."
-                           << "170";
-    QTest::newRow("188.4") << 188.4 << "."
-                           << "188.4";
-    QTest::newRow("negative") << -23.5 << "."
-                              << "-23.5";
-    QTest::newRow("comma") << 188.4 << ","
-                           << "188,4";
-    QTest::newRow("no grouping") << 1234567.5 << "."
-                                 << "1234567.5";
-    QTest::newRow("15 digits of 1/3") << 1.0 / 3.0 << "."
-                                      << "0.333333333333333";
-    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "."
-                               << "0.3";
-    QTest::newRow("sum just below 1.86") << 0.62 + 0.62 + 0.62 << "."
-                                         << "1.86";
-    QTest::newRow("negative zero") << -0.0 << "."
-                                   << "0";
-    QTest::newRow("largest fixed") << 999999999999999.0 << "."
-                                   << "999999999999999";
-    QTest::newRow("rounds up to 1E+15") << 999999999999999.9 << "."
-                                        << "1E+15";
-    QTest::newRow("1E+15") << 1e15 << "."
-                           << "1E+15";
-    QTest::newRow("exponent with decimals") << 1.5e17 << ","
-                                            << "1,5E+17";
-    QTest::newRow("smallest fixed") << 0.00001 << "."
-                                    << "0.00001";
-    QTest::newRow("above 1E-5") << 0.000015 << "."
-                                << "0.000015";
-    QTest::newRow("below 1E-5") << 0.0000015 << "."
-                                << "1.5E-6";
-    QTest::newRow("below 1E-5, comma") << -0.0000015 << ","
-                                       << "-1,5E-6";
+    auto row = [](const char* name, double value, const char* sep, const char* shown) {
+        QTest::newRow(name) << value << QString(sep) << QString(shown);
+    };
+    row("whole", 170.0, ".", "170");
+    row("188.4", 188.4, ".", "188.4");
+    row("negative", -23.5, ".", "-23.5");
+    row("comma", 188.4, ",", "188,4");
+    row("no grouping", 1234567.5, ".", "1234567.5");
+    row("15 digits of 1/3", 1.0 / 3.0, ".", "0.333333333333333");
+    row("0.1 + 0.2", 0.1 + 0.2, ".", "0.3");
+    row("sum just below 1.86", 0.62 + 0.62 + 0.62, ".", "1.86");
+    row("negative zero", -0.0, ".", "0");
+    row("largest fixed", 999999999999999.0, ".", "999999999999999");
+    row("rounds up to 1E+15", 999999999999999.9, ".", "1E+15");
+    row("1E+15", 1e15, ".", "1E+15");
+    row("exponent with decimals", 1.5e17, ",", "1,5E+17");
+    row("smallest fixed", 0.00001, ".", "0.00001");
+    row("above 1E-5", 0.000015, ".", "0.000015");
+    row("below 1E-5", 0.0000015, ".", "1.5E-6");
+    row("below 1E-5, comma", -0.0000015, ",", "-1,5E-6");
 }
 
 void TestNumberText::realText() {
@@ -263,28 +248,21 @@ void TestNumberText::generalNumberText_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("example A") << 0.544783499867854 << "."
-                               << "0.544783499867854";
-    QTest::newRow("example B, comma") << 5.56847313244784 << ","
-                                      << "5,56847313244784";
+    auto row = [](const char* name, double value, const char* sep, const char* text) {
+        QTest::newRow(name) << value << QString(sep) << QString(text);
+    };
+    row("0.544783499867854", 0.544783499867854, ".", "0.544783499867854");
+    row("comma, 5.56847313244784", 5.56847313244784, ",", "5,56847313244784");
     // 18 digits 2.42107249376944500 round up at the 15th although the exact value is below
     // the half.
-    QTest::newRow("half away from 18 digits") << 2.421072493769445 << "."
-                                              << "2.42107249376945";
-    QTest::newRow("whole") << 925.0 << "."
-                           << "925";
-    QTest::newRow("0.0001 is fixed") << 0.0001 << "."
-                                     << "0.0001";
-    QTest::newRow("below 0.0001") << 0.00005 << "."
-                                  << "5E-5";
-    QTest::newRow("below 0.0001, comma") << 0.000054478 << ","
-                                         << "5,4478E-5";
-    QTest::newRow("1E+15") << 1e15 << "."
-                           << "1E+15";
-    QTest::newRow("negative") << -1.5 << "."
-                              << "-1.5";
-    QTest::newRow("zero") << 0.0 << "."
-                          << "0";
+    row("half away from 18 digits", 2.421072493769445, ".", "2.42107249376945");
+    row("whole", 925.0, ".", "925");
+    row("0.0001 is fixed", 0.0001, ".", "0.0001");
+    row("below 0.0001", 0.00005, ".", "5E-5");
+    row("below 0.0001, comma", 0.000054478, ",", "5,4478E-5");
+    row("1E+15", 1e15, ".", "1E+15");
+    row("negative", -1.5, ".", "-1.5");
+    row("zero", 0.0, ".", "0");
 }
 
 void TestNumberText::generalNumberText() {
@@ -312,34 +290,23 @@ void TestNumberText::twoDecimalsText_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("0.125 away from zero") << 0.125 << "."
-                                          << "0.13";
-    QTest::newRow("0.004") << 0.004 << "."
-                           << "0.00";
-    QTest::newRow("0.005") << 0.005 << "."
-                           << "0.01";
-    QTest::newRow("below a thousandth") << 0.0009 << "."
-                                        << "0.00";
-    QTest::newRow("2.675 is below the half") << 2.675 << "."
-                                             << "2.67";
-    QTest::newRow("0.995 is below the half") << 0.995 << "."
-                                             << "0.99";
-    QTest::newRow("carry") << 9.996 << "."
-                           << "10.00";
-    QTest::newRow("no grouping") << 1061.875 << "."
-                                 << "1061.88";
-    QTest::newRow("negative") << -0.125 << "."
-                              << "-0.13";
-    QTest::newRow("negative rounding to zero") << -0.004 << "."
-                                               << "0.00";
-    QTest::newRow("zero") << 0.0 << "."
-                          << "0.00";
-    QTest::newRow("comma") << 5.56847313244784 << ","
-                           << "5,57";
-    QTest::newRow("below 1E+18") << 123456789012345678.0 << "."
-                                 << "123456789012345680.00";
-    QTest::newRow("1E+18 and up") << 1.5e18 << "."
-                                  << "1.5E+18";
+    auto row = [](const char* name, double value, const char* sep, const char* text) {
+        QTest::newRow(name) << value << QString(sep) << QString(text);
+    };
+    row("0.125 away from zero", 0.125, ".", "0.13");
+    row("0.004", 0.004, ".", "0.00");
+    row("0.005", 0.005, ".", "0.01");
+    row("below a thousandth", 0.0009, ".", "0.00");
+    row("2.675 is below the half", 2.675, ".", "2.67");
+    row("0.995 is below the half", 0.995, ".", "0.99");
+    row("carry", 9.996, ".", "10.00");
+    row("no grouping", 1061.875, ".", "1061.88");
+    row("negative", -0.125, ".", "-0.13");
+    row("negative rounding to zero", -0.004, ".", "0.00");
+    row("zero", 0.0, ".", "0.00");
+    row("comma", 5.56847313244784, ",", "5,57");
+    row("below 1E+18", 123456789012345678.0, ".", "123456789012345680.00");
+    row("1E+18 and up", 1.5e18, ".", "1.5E+18");
 }
 
 void TestNumberText::twoDecimalsText() {
