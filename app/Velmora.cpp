@@ -300,6 +300,8 @@ void TVelmora::PSIDropTextChange(QObject*) {
     ui->UserDropLabel->setText(QStringLiteral("(") + ui->PSIDropText->text() +
                                QStringLiteral(" psi drop)"));
     ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
+    // The caption says at which drop the Cv holds; a screen reader hears it with the result.
+    ui->UserDropText->setAccessibleDescription(ui->UserDropLabel->text());
 }
 
 void TVelmora::AboutVelmora1Click(QObject*) {

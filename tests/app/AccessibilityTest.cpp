@@ -1,0 +1,367 @@
+#include "app/Calculator.h"
+#include "controls/UrlLabel.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AboutBox1.h"
+#include "dialogs/HelpFile.h"
+#include "support/RunningProgram.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTabBar>
+#include <QtTest>
+#include <memory>
+
+// What a screen reader hears: the names, descriptions, roles and label relations Qt's
+// accessibility interfaces report for the real windows.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAreAnnounced_data();
+    void controlsAreAnnounced();
+    void captionsLabelTheirControls_data();
+    void captionsLabelTheirControls();
+    void everyKeyboardControlIsNamed_data();
+    void everyKeyboardControlIsNamed();
+    void tabRowSitsInTheNamedSheets();
+    void linkLabelsAreLinksToTheirAddress_data();
+    void linkLabelsAreLinksToTheirAddress();
+    void cvFactorIsDescribedByItsPressureDrop_data();
+    void cvFactorIsDescribedByItsPressureDrop();
+
+private:
+    std::unique_ptr<RunningProgram> program;
+};
+
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl& url) { Urls << url; }
+};
+
+namespace {
+
+QWidget* window(const QString& name) {
+    if (name == u"Velmora") return Velmora;
+    if (name == u"AboutBox") return AboutBox;
+    if (name == u"AboutBox1") return AboutBox1;
+    if (name == u"AboutBox2") return AboutBox2;
+    qFatal("no window %s", qPrintable(name));
+}
+
+// "Window/Control", as the rows name them.
+QWidget* control(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    QWidget* top = window(parts.at(0));
+    auto* found = top->findChild<QWidget*>(parts.at(1));
+    if (!found) qFatal("no control %s", qPrintable(path));
+    return found;
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+} // namespace
+
+void AccessibilityTest::init() {
+    program = std::make_unique<RunningProgram>();
+}
+
+void AccessibilityTest::cleanup() {
+    program.reset();
+}
+
+void AccessibilityTest::controlsAreAnnounced_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QAccessible::Role>("role");
+    const auto entry = QAccessible::EditableText;
+    const auto button = QAccessible::PushButton;
+    const auto radio = QAccessible::RadioButton;
+    const auto list = QAccessible::ComboBox;
+    const auto date = QAccessible::SpinBox;
+    const auto link = QAccessible::Link;
+
+    // Bore sheet
+    QTest::newRow("Velmora/PsiText") << "Air Pressure"
+                                     << "PSI" << entry;
+    QTest::newRow("Velmora/ForceText") << "Force Required"
+                                       << "Pounds" << entry;
+    QTest::newRow("Velmora/SafetyText") << "Safety Factor"
+                                        << "" << entry;
+    QTest::newRow("Velmora/BoreButton") << "Get Bore Size"
+                                        << "" << button;
+    QTest::newRow("Velmora/AreaText") << "Area Required"
+                                      << "Sq. Inches" << entry;
+    QTest::newRow("Velmora/BoreInchText") << "Minimum Bore Size"
+                                          << "Inches" << entry;
+    QTest::newRow("Velmora/BoreMMText") << "Minimum Bore Size"
+                                        << "Millimeters" << entry;
+    QTest::newRow("Velmora/Memo1") << "Notes"
+                                   << "" << entry;
+    QTest::newRow("Velmora/DateTimePicker1") << "Date"
+                                             << "" << date;
+    QTest::newRow("Velmora/UrlLabel1") << "www.zorvell.example"
+                                       << "" << link;
+
+    // Force sheet
+    QTest::newRow("Velmora/ForcePsi") << "Air Pressure"
+                                      << "PSI" << entry;
+    QTest::newRow("Velmora/BoreForce") << "Cylinder Bore"
+                                       << "" << entry;
+    QTest::newRow("Velmora/ForceInch") << "Inches"
+                                       << "Unit of Cylinder Bore and Rod Diameter" << radio;
+    QTest::newRow("Velmora/ForceMM") << "Millimeters"
+                                     << "Unit of Cylinder Bore and Rod Diameter" << radio;
+    QTest::newRow("Velmora/RodForceText") << "Rod Diameter"
+                                          << "" << entry;
+    QTest::newRow("Velmora/ForceButton") << "Get Force"
+                                         << "" << button;
+    QTest::newRow("Velmora/PushForce") << "Force (Push)"
+                                       << "Pounds" << entry;
+    QTest::newRow("Velmora/PullForce") << "Force (Pull)"
+                                       << "Pounds" << entry;
+    QTest::newRow("Velmora/NFPA") << "NFPA"
+                                  << "Standard Bore and Rod sizes (in)" << list;
+    QTest::newRow("Velmora/DISPOSABLE") << "Disposable"
+                                        << "Standard Bore and Rod sizes (in)" << list;
+    QTest::newRow("Velmora/ISO") << "ISO and VDMA"
+                                 << "Standard Bore and Rod sizes (mm)" << list;
+    QTest::newRow("Velmora/Memo2") << "Notes"
+                                   << "" << entry;
+    QTest::newRow("Velmora/DateTimePicker2") << "Date"
+                                             << "" << date;
+    QTest::newRow("Velmora/UrlLabel2") << "www.zorvell.example"
+                                       << "" << link;
+
+    // Cv sheet
+    QTest::newRow("Velmora/Psi2Text") << "Air Pressure"
+                                      << "PSI" << entry;
+    QTest::newRow("Velmora/TempText") << "Room Temperature"
+                                      << "Degrees F" << entry;
+    QTest::newRow("Velmora/BoreText") << "Cylinder Bore"
+                                      << "" << entry;
+    QTest::newRow("Velmora/boreinch") << "Inches"
+                                      << "Unit of Cylinder Bore" << radio;
+    QTest::newRow("Velmora/boremm") << "Millimeters"
+                                    << "Unit of Cylinder Bore" << radio;
+    QTest::newRow("Velmora/StrokeText") << "Stroke Length"
+                                        << "Inches" << entry;
+    QTest::newRow("Velmora/TimeText") << "Stroke Time"
+                                      << "Seconds" << entry;
+    QTest::newRow("Velmora/NumCylText") << "No. of Cylinders"
+                                        << "" << entry;
+    QTest::newRow("Velmora/PSIDropText") << "Pressure Drop"
+                                         << "" << entry;
+    QTest::newRow("Velmora/CvButton") << "Get Cv Factor"
+                                      << "" << button;
+    QTest::newRow("Velmora/VolumeText") << "Volume"
+                                        << "Cubic Inches" << entry;
+    QTest::newRow("Velmora/UserDropText") << "Cv Factor"
+                                          << "(5 psi drop)" << entry;
+    QTest::newRow("Velmora/CfmText") << "Instantaneous Flow"
+                                     << "SCFM" << entry;
+    QTest::newRow("Velmora/CumFlow") << "Total System SCFM"
+                                     << "Click here to add cfm to total." << button;
+    QTest::newRow("Velmora/CumCfmText") << "Total System SCFM"
+                                        << "" << entry;
+    QTest::newRow("Velmora/Reset") << "Reset Total SCFM"
+                                   << "" << button;
+    QTest::newRow("Velmora/PsidCvEdit") << "Cv of Selected Valve"
+                                        << "" << entry;
+    QTest::newRow("Velmora/PsidButton") << "Get PSI Drop"
+                                        << "" << button;
+    QTest::newRow("Velmora/PsidEdit") << "Pressure Drop"
+                                      << "" << entry;
+    QTest::newRow("Velmora/Memo3") << "Notes"
+                                   << "" << entry;
+    QTest::newRow("Velmora/DateTimePicker3") << "Date"
+                                             << "" << date;
+    QTest::newRow("Velmora/UrlLabel3") << "www.zorvell.example"
+                                       << "" << link;
+
+    // Hidden sheet
+    QTest::newRow("Velmora/Flow")
+        << "Maximum Recommended Air Flow (scfm) thru ANSI Standard Weight Schedule 40 Pipe"
+        << "Applied Pressure (psig), then Nominal Standard Pipe Size 1/8\" to 1-1/2\"" << list;
+
+    // Dialogs
+    QTest::newRow("AboutBox/RichEdit1") << "Disclaimer"
+                                        << "" << entry;
+    QTest::newRow("AboutBox/OKButton") << "OK"
+                                       << "" << button;
+    QTest::newRow("AboutBox1/RichEdit1") << "Contact Information"
+                                         << "" << entry;
+    QTest::newRow("AboutBox1/OKButton") << "OK"
+                                        << "" << button;
+    QTest::newRow("AboutBox2/Memo1") << "Contents"
+                                     << "" << entry;
+    QTest::newRow("AboutBox2/OKButton") << "OK"
+                                        << "" << button;
+}
+
+void AccessibilityTest::controlsAreAnnounced() {
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QAccessible::Role, role);
+    QAccessibleInterface* iface = accessible(control(QString::fromLatin1(QTest::currentDataTag())));
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(iface->role(), role);
+}
+
+void AccessibilityTest::captionsLabelTheirControls_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Velmora/PsiText") << "Label13";
+    QTest::newRow("Velmora/ForceText") << "Label14";
+    QTest::newRow("Velmora/SafetyText") << "Label21";
+    QTest::newRow("Velmora/AreaText") << "areareqd";
+    QTest::newRow("Velmora/BoreInchText") << "minbore";
+    QTest::newRow("Velmora/ForcePsi") << "Label15";
+    QTest::newRow("Velmora/BoreForce") << "Label16";
+    QTest::newRow("Velmora/RodForceText") << "RodLabel";
+    QTest::newRow("Velmora/PushForce") << "PushLabel";
+    QTest::newRow("Velmora/PullForce") << "PullLabel";
+    QTest::newRow("Velmora/NFPA") << "StaticText2";
+    QTest::newRow("Velmora/DISPOSABLE") << "StaticText4";
+    QTest::newRow("Velmora/ISO") << "StaticText7";
+    QTest::newRow("Velmora/Psi2Text") << "Label1";
+    QTest::newRow("Velmora/TempText") << "Label9";
+    QTest::newRow("Velmora/BoreText") << "cylbore";
+    QTest::newRow("Velmora/StrokeText") << "strokeLength";
+    QTest::newRow("Velmora/TimeText") << "stroketimelbl";
+    QTest::newRow("Velmora/NumCylText") << "Label20";
+    QTest::newRow("Velmora/PSIDropText") << "Label23";
+    QTest::newRow("Velmora/VolumeText") << "volum";
+    QTest::newRow("Velmora/UserDropText") << "CvTwoLbl";
+    QTest::newRow("Velmora/CfmText") << "cfmlabel";
+    QTest::newRow("Velmora/PsidCvEdit") << "Label22";
+    QTest::newRow("Velmora/PsidEdit") << "Label24";
+    QTest::newRow("Velmora/Flow") << "StaticText9";
+    QTest::newRow("AboutBox/RichEdit1") << "StaticText1";
+}
+
+void AccessibilityTest::captionsLabelTheirControls() {
+    QFETCH(QString, caption);
+    const QString path = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* labelled = control(path);
+    auto* label = window(path.section(u'/', 0, 0))->findChild<QLabel*>(caption);
+    QVERIFY(label);
+    QCOMPARE(label->buddy(), labelled);
+    // A mnemonic would hide a character of the caption and grab a key.
+    QVERIFY(!label->text().contains(u'&'));
+
+    // Qt also counts a group box around the control as its label; of captions, only this one.
+    QList<QObject*> captions;
+    for (const auto& [other, relation] : accessible(labelled)->relations(QAccessible::Label))
+        if (qobject_cast<QLabel*>(other->object())) captions << other->object();
+    QCOMPARE(captions, QList<QObject*>{label});
+    QList<QAccessibleInterface*> targets;
+    for (const auto& [other, relation] : accessible(label)->relations(QAccessible::Labelled))
+        targets << other;
+    QCOMPARE(targets, QList<QAccessibleInterface*>{accessible(labelled)});
+}
+
+void AccessibilityTest::everyKeyboardControlIsNamed_data() {
+    QTest::addColumn<QString>("oneOfThem");
+    QTest::newRow("Velmora") << "PsiText";
+    QTest::newRow("AboutBox") << "RichEdit1";
+    QTest::newRow("AboutBox1") << "RichEdit1";
+    QTest::newRow("AboutBox2") << "Memo1";
+}
+
+void AccessibilityTest::everyKeyboardControlIsNamed() {
+    QFETCH(QString, oneOfThem);
+    QWidget* top = window(QString::fromLatin1(QTest::currentDataTag()));
+    QStringList checked;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        // Popups are windows of their own; parts with a focus proxy hand the focus on.
+        if (w->window() != top || w->focusProxy()) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()) continue;
+        QAccessibleInterface* iface = accessible(w);
+        const QString name = iface->text(QAccessible::Name);
+        const QString what = QStringLiteral("%1 (%2)").arg(w->objectName(), name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(what));
+        if (iface->role() == QAccessible::EditableText || iface->role() == QAccessible::SpinBox)
+            QVERIFY2(name != iface->text(QAccessible::Value), qPrintable(what));
+        checked << w->objectName();
+    }
+    QVERIFY2(checked.contains(oneOfThem), qPrintable(checked.join(u' ')));
+}
+
+void AccessibilityTest::tabRowSitsInTheNamedSheets() {
+    auto* pages = program->control<QTabWidget>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(program->control(QStringLiteral("ForceSheet")));
+    QAccessibleInterface* row = accessible(pages->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    // Qt names the row by its current tab; the tab control around it carries the row's name.
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Cylinder Force"));
+    QCOMPARE(row->parent()->object(), pages);
+    QCOMPARE(row->parent()->text(QAccessible::Name), QStringLiteral("Sheets"));
+
+    QStringList tabs;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (row->child(i)->role() == QAccessible::PageTab)
+            tabs << row->child(i)->text(QAccessible::Name);
+    QCOMPARE(tabs, (QStringList{"Cylinder Bore Size", "Cylinder Force", "Valve Cv Rating",
+                                "Additional Information"}));
+}
+
+void AccessibilityTest::linkLabelsAreLinksToTheirAddress_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("bore sheet") << "UrlLabel1";
+    QTest::newRow("force sheet") << "UrlLabel2";
+    QTest::newRow("Cv sheet") << "UrlLabel3";
+}
+
+void AccessibilityTest::linkLabelsAreLinksToTheirAddress() {
+    QFETCH(QString, label);
+    auto* link = program->control<TUrlLabel>(label);
+    QAccessibleInterface* iface = accessible(link);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("www.zorvell.example"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("https://www.zorvell.example/"));
+    QVERIFY(iface->state().linked);
+
+    // A screen reader follows the link by its press action, as a click would.
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
+}
+
+void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop_data() {
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("7") << "7"
+                       << "(7 psi drop)";
+    QTest::newRow("12.5") << "12.5"
+                          << "(12.5 psi drop)";
+    QTest::newRow("erased") << ""
+                            << "( psi drop)";
+}
+
+void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop() {
+    QFETCH(QString, drop);
+    QFETCH(QString, description);
+    program->type(QStringLiteral("PSIDropText"), drop);
+    QAccessibleInterface* result = accessible(program->control(QStringLiteral("UserDropText")));
+    QCOMPARE(result->text(QAccessible::Description), description);
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Cv Factor"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
