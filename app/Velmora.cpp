@@ -7,6 +7,7 @@
 #include "app/PrintFit.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
+#include "controls/WindowPlacement.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <stdexcept>
@@ -239,17 +239,10 @@ void TVelmora::showEvent(QShowEvent* event) {
     }
 }
 
-// Outer size as designed as far as the window manager's frame allows, centred on
-// the screen; afterwards the window stays where the user puts it.
+// Outer size as designed, frame included, centred on the screen; afterwards the window
+// stays where the user puts it.
 void TVelmora::placeOnFirstShow() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(DesignedOuterSize - frame);
-    const QScreen* display = screen();
-    if (!display) return;
-    const QRect available = display->geometry();
-    const int left = std::max(0, (available.width() - DesignedOuterSize.width()) / 2);
-    const int top = std::max(0, (available.height() - DesignedOuterSize.height()) / 2);
-    move(available.left() + left, available.top() + top);
+    centreByOuterFrame(*this, DesignedOuterSize);
 }
 
 void TVelmora::BoreButtonClick(QObject*) {

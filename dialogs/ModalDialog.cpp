@@ -1,11 +1,10 @@
 #include "dialogs/ModalDialog.h"
 
+#include "controls/WindowPlacement.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
-#include <algorithm>
 
 namespace {
 
@@ -18,16 +17,6 @@ QWidget* firstTabStop(QDialog& dialog) {
             return w;
     }
     return nullptr;
-}
-
-void centreOnScreen(QDialog& dialog) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    const QSize size = dialog.frameGeometry().size();
-    const int left = std::max(0, (area.width() - size.width()) / 2);
-    const int top = std::max(0, (area.height() - size.height()) / 2);
-    dialog.move(area.x() + left, area.y() + top);
 }
 
 } // namespace
@@ -48,7 +37,7 @@ void showModally(QDialog& dialog) {
     QWidget* focus = nullptr;
     if (!dialog.property(ShownBeforeProperty).toBool()) {
         dialog.setProperty(ShownBeforeProperty, true);
-        centreOnScreen(dialog);
+        centreByOuterFrame(dialog);
         focus = firstTabStop(dialog);
     } else {
         focus = dialog.property(LastFocusProperty).value<QPointer<QWidget>>();

@@ -91,21 +91,23 @@ private slots:
         } else {
             dialog = makeDialog(which);
         }
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QPoint expected = screen.topLeft();
-        if (screen.width() > dialog->width())
-            expected.rx() += (screen.width() - dialog->width()) / 2;
-        if (screen.height() > dialog->height())
-            expected.ry() += (screen.height() - dialog->height()) / 2;
-
-        QList<QPoint> shownAt;
+        QList<QRect> shownAt;
         for (int showing = 0; showing < 2; ++showing)
             showModallyAnd(*dialog, [&] {
-                shownAt << dialog->frameGeometry().topLeft();
+                shownAt << dialog->frameGeometry();
                 dialog->reject();
             });
+        // Like a window manager's, the offscreen platform's frame (2 pixels a side) is known
+        // only once the dialog is shown; the centring is by that outer size all the same.
+        const QSize outer = shownAt.first().size();
+        QCOMPARE(outer, dialog->size() + QSize(4, 4));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QPoint expected = screen.topLeft();
+        if (screen.width() > outer.width()) expected.rx() += (screen.width() - outer.width()) / 2;
+        if (screen.height() > outer.height())
+            expected.ry() += (screen.height() - outer.height()) / 2;
         // Never moved, so it comes back at the centre.
-        QCOMPARE(shownAt, (QList<QPoint>{expected, expected}));
+        QCOMPARE(shownAt, (QList<QRect>{QRect(expected, outer), QRect(expected, outer)}));
     }
 
     void reopensWhereLeft_data() { addDialogRows(); }
