@@ -9,29 +9,29 @@ namespace calc {
 void Calculator::boreButtonClick() {
     using namespace steps;
     using namespace constants;
-    CalculatorState& s = state_;
+    CalculatorState& s = m_state;
     try {
-        readEntry(s.BorePressure, io_, Entry::PsiText);
-        readEntry(s.BoreLoad, io_, Entry::ForceText);
-        readEntry(s.BoreSafety, io_, Entry::SafetyText);
+        readEntry(s.BorePressure, m_io, Entry::PsiText);
+        readEntry(s.BoreLoad, m_io, Entry::ForceText);
+        readEntry(s.BoreSafety, m_io, Entry::SafetyText);
 
         s.BoreLoad = multiply(s.BoreLoad, s.BoreSafety);
         s.BoreArea = divide(s.BoreLoad, s.BorePressure);
         roundTo2Decimals(s.BoreArea);
-        io_.showResult(Field::AreaText, s.BoreArea.displayText());
+        m_io.showResult(Field::AreaText, s.BoreArea.displayText());
 
         // The sizing formula takes 0.785 for pi/4, and the results must match it.
         s.BoreInches = squareRoot(divide(s.BoreArea, currencyConstant(PistonAreaFactorCount)));
         roundTo2Decimals(s.BoreInches);
-        io_.showResult(Field::BoreInchText, s.BoreInches.displayText());
+        m_io.showResult(Field::BoreInchText, s.BoreInches.displayText());
 
         // From the rounded bore: the millimetres must agree with the inches shown.
         s.BoreMillimeters = multiply(s.BoreInches, currencyConstant(MillimetresPerInchCount));
         s.BoreMillimeters = CalcValue::fromInteger(round(s.BoreMillimeters.toReal()));
         s.BoreMillimeters = CalcValue::fromReal(s.BoreMillimeters.toReal());
-        io_.showResult(Field::BoreMMText, s.BoreMillimeters.displayText());
+        m_io.showResult(Field::BoreMMText, s.BoreMillimeters.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation(messages::NumericOnly);
+        m_io.showInformation(messages::NumericOnly);
     }
 }
 

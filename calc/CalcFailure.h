@@ -18,9 +18,9 @@ class FloatingPointError : public std::runtime_error {
 public:
     enum class Fault { DivisionByZero, InvalidOperation, Overflow };
 
-    explicit FloatingPointError(Fault fault) : std::runtime_error(message(fault)), fault_(fault) {}
+    explicit FloatingPointError(Fault fault) : std::runtime_error(message(fault)), m_fault(fault) {}
 
-    Fault fault() const { return fault_; }
+    Fault fault() const { return m_fault; }
 
     static const char* message(Fault fault) {
         switch (fault) {
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    Fault fault_;
+    Fault m_fault;
 };
 
 } // namespace calc

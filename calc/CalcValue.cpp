@@ -150,13 +150,13 @@ void roundingStep(CalcValue& value, std::int32_t scale, long double unit) {
 
 CalcValue CalcValue::fromText(std::string text) {
     CalcValue value;
-    value.payload_ = std::move(text);
+    value.m_payload = std::move(text);
     return value;
 }
 
 CalcValue CalcValue::fromInteger(std::int32_t integer) {
     CalcValue value;
-    value.payload_ = integer;
+    value.m_payload = integer;
     return value;
 }
 
@@ -165,7 +165,7 @@ CalcValue CalcValue::fromReal(long double real) {
     const double stored = static_cast<double>(real);
     if (std::isinf(stored)) throw FloatingPointError(Fault::Overflow);
     CalcValue value;
-    value.payload_ = stored;
+    value.m_payload = stored;
     return value;
 }
 
@@ -173,7 +173,7 @@ CalcValue CalcValue::fromCurrency(long double count) {
     const long double whole = std::nearbyint(count);
     if (!(whole >= -0x1p63L && whole < 0x1p63L)) throw FloatingPointError(Fault::InvalidOperation);
     CalcValue value;
-    value.payload_ = static_cast<std::int64_t>(whole);
+    value.m_payload = static_cast<std::int64_t>(whole);
     return value;
 }
 

@@ -23,14 +23,14 @@ public:
     // `count` in ten-thousandths; throws FloatingPointError (invalid) outside 64 bits.
     static CalcValue fromCurrency(long double count);
 
-    void clear() { payload_ = std::monostate{}; }
+    void clear() { m_payload = std::monostate{}; }
 
-    Kind kind() const { return static_cast<Kind>(payload_.index()); }
+    Kind kind() const { return static_cast<Kind>(m_payload.index()); }
     // The payload of the kind held; std::bad_variant_access for any other kind.
-    std::int32_t integer() const { return std::get<std::int32_t>(payload_); }
-    double real() const { return std::get<double>(payload_); }
-    std::int64_t currencyCount() const { return std::get<std::int64_t>(payload_); }
-    const std::string& text() const { return std::get<std::string>(payload_); }
+    std::int32_t integer() const { return std::get<std::int32_t>(m_payload); }
+    double real() const { return std::get<double>(m_payload); }
+    std::int64_t currencyCount() const { return std::get<std::int64_t>(m_payload); }
+    const std::string& text() const { return std::get<std::string>(m_payload); }
 
     // Empty is 0; a Text is read by the text-to-number rule (ConversionError).
     long double toReal() const;
@@ -41,7 +41,7 @@ public:
 
 private:
     // Alternatives in the order of Kind.
-    std::variant<std::monostate, std::int32_t, double, std::int64_t, std::string> payload_;
+    std::variant<std::monostate, std::int32_t, double, std::int64_t, std::string> m_payload;
 };
 
 // Result kinds follow the operands: Empty anywhere fails (ConversionError); any Currency

@@ -10,7 +10,7 @@ namespace calc {
 // message. FloatingPointError leaves the handler for the window to report.
 class Calculator {
 public:
-    explicit Calculator(SheetIo& io) : io_(io) {}
+    explicit Calculator(SheetIo& io) : m_io(io) {}
 
     void boreButtonClick();  // bore sheet
     void forceButtonClick(); // force sheet
@@ -19,11 +19,11 @@ public:
     void resetClick();       // reset the total
     void psidButtonClick();  // pressure drop of a chosen valve
 
-    const CalculatorState& state() const { return state_; }
+    const CalculatorState& state() const { return m_state; }
 
 private:
-    SheetIo& io_;
-    CalculatorState state_;
+    SheetIo& m_io;
+    CalculatorState m_state;
 };
 
 } // namespace calc

@@ -10,20 +10,20 @@ namespace calc {
 void Calculator::cvButtonClick() {
     using namespace constants;
     using steps::currencyConstant;
-    CalculatorState& s = state_;
+    CalculatorState& s = m_state;
     try {
-        cv::readInputs(s, io_);
+        cv::readInputs(s, m_io);
         cv::computeVolume(s);
-        io_.showResult(Field::VolumeText, s.CvVolume.displayText());
+        m_io.showResult(Field::VolumeText, s.CvVolume.displayText());
 
         if (!cv::selectCompression(s)) {
-            io_.showInformation(messages::PressureOutOfBands);
+            m_io.showInformation(messages::PressureOutOfBands);
             return;
         }
         cv::computeFlow(s);
-        io_.showResult(Field::CfmText, s.CvFlow.displayText());
+        m_io.showResult(Field::CfmText, s.CvFlow.displayText());
 
-        s.CvAllowedDrop = CalcValue::fromText(io_.entryText(Entry::PSIDropText));
+        s.CvAllowedDrop = CalcValue::fromText(m_io.entryText(Entry::PSIDropText));
         // A drop of exactly zero would divide by zero below; a thousandth of a psi stands in.
         if (compare(s.CvAllowedDrop, CalcValue::fromInteger(0)) == 0)
             s.CvAllowedDrop = currencyConstant(FallbackAllowedDropCount);
@@ -40,9 +40,9 @@ void Calculator::cvButtonClick() {
         const CalcValue root = squareRoot(divide(absoluteTemperature, dropTimesPressure));
         s.CvFactor = multiply(scaledFlow, root);
         roundTo3Decimals(s.CvFactor);
-        io_.showResult(Field::UserDropText, s.CvFactor.displayText());
+        m_io.showResult(Field::UserDropText, s.CvFactor.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation(messages::NumericOnly);
+        m_io.showInformation(messages::NumericOnly);
     }
 }
 

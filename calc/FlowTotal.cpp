@@ -5,20 +5,20 @@
 namespace calc {
 
 void Calculator::cumFlowClick() {
-    CalculatorState& s = state_;
+    CalculatorState& s = m_state;
     try {
         s.FlowTotal = CalcValue::fromReal(s.FlowTotal.toReal());
         // Fails while no calculation has produced a flow: CvFlow is still Empty.
         s.FlowTotal = add(s.CvFlow, s.FlowTotal);
-        io_.showResult(Field::CumCfmText, s.FlowTotal.displayText());
+        m_io.showResult(Field::CumCfmText, s.FlowTotal.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation(messages::FlowTotalWithoutFlow);
+        m_io.showInformation(messages::FlowTotalWithoutFlow);
     }
 }
 
 void Calculator::resetClick() {
-    state_.FlowTotal = CalcValue::fromInteger(0);
-    io_.showResult(Field::CumCfmText, state_.FlowTotal.displayText());
+    m_state.FlowTotal = CalcValue::fromInteger(0);
+    m_io.showResult(Field::CumCfmText, m_state.FlowTotal.displayText());
 }
 
 } // namespace calc

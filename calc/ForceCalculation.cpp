@@ -7,13 +7,13 @@ namespace calc {
 
 void Calculator::forceButtonClick() {
     using namespace steps;
-    CalculatorState& s = state_;
+    CalculatorState& s = m_state;
     try {
-        readEntry(s.ForcePressure, io_, Entry::ForcePsi);
-        readEntry(s.ForceBoreSize, io_, Entry::BoreForce);
-        readEntry(s.ForceRodSize, io_, Entry::RodForceText);
+        readEntry(s.ForcePressure, m_io, Entry::ForcePsi);
+        readEntry(s.ForceBoreSize, m_io, Entry::BoreForce);
+        readEntry(s.ForceRodSize, m_io, Entry::RodForceText);
 
-        const bool millimetres = io_.isSelected(MillimetreChoice::ForceMM);
+        const bool millimetres = m_io.isSelected(MillimetreChoice::ForceMM);
         if (millimetres) s.ForceRodSize = inchesFromMillimetres(s.ForceRodSize);
         // ForceBoreSize keeps the bore as typed; only the area uses inches.
         s.ForcePistonArea =
@@ -22,14 +22,14 @@ void Calculator::forceButtonClick() {
 
         s.ForcePush = multiply(s.ForcePressure, s.ForcePistonArea);
         roundTo2Decimals(s.ForcePush);
-        io_.showResult(Field::PushForce, s.ForcePush.displayText());
+        m_io.showResult(Field::PushForce, s.ForcePush.displayText());
 
         s.ForceNetArea = subtract(s.ForcePistonArea, s.ForceRodArea);
         s.ForcePull = multiply(s.ForceNetArea, s.ForcePressure);
         roundTo2Decimals(s.ForcePull);
-        io_.showResult(Field::PullForce, s.ForcePull.displayText());
+        m_io.showResult(Field::PullForce, s.ForcePull.displayText());
     } catch (const ConversionError&) {
-        io_.showInformation(messages::NumericOnly);
+        m_io.showInformation(messages::NumericOnly);
     }
 }
 

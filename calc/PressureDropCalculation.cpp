@@ -11,14 +11,14 @@ namespace calc {
 void Calculator::psidButtonClick() {
     using namespace constants;
     using steps::currencyConstant;
-    CalculatorState& s = state_;
+    CalculatorState& s = m_state;
     try {
         // The valve's Cv first: without it nothing shared with the Cv sheet may change.
-        steps::readEntry(s.PsidValveCv, io_, Entry::PsidCvEdit);
-        cv::readInputs(s, io_);
+        steps::readEntry(s.PsidValveCv, m_io, Entry::PsidCvEdit);
+        cv::readInputs(s, m_io);
         cv::computeVolume(s);
         if (!cv::selectCompression(s)) {
-            io_.showInformation(messages::PressureOutOfBands);
+            m_io.showInformation(messages::PressureOutOfBands);
             return;
         }
         cv::computeFlow(s);
@@ -38,9 +38,9 @@ void Calculator::psidButtonClick() {
         s.PsidResult = CalcValue::fromText(generalNumberText(s.PsidResult.real()));
         s.PsidResult = CalcValue::fromReal(numberFromGeneralText(s.PsidResult.text()));
         s.PsidResult = CalcValue::fromText(twoDecimalsText(s.PsidResult.real()));
-        io_.showResult(Field::PsidEdit, s.PsidResult.text());
+        m_io.showResult(Field::PsidEdit, s.PsidResult.text());
     } catch (const ConversionError&) {
-        io_.showInformation(messages::PressureDropNumericOnly);
+        m_io.showInformation(messages::PressureDropNumericOnly);
     }
 }
 
