@@ -30,38 +30,15 @@ TVelmora* Velmora = nullptr;
 
 namespace {
 
-const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
-constexpr int WindowFontPixels = 9;
 constexpr QSize DesignedOuterSize(632, 453);
-
-// A list that only shows reference data: navy items of 13 pixels, nothing picked.
-void styleReferenceList(QComboBox* list) {
-    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    DesignLook::setColour(list, QPalette::Text, DesignLook::Navy);
-    DesignLook::setColour(list, QPalette::ButtonText, DesignLook::Navy);
-    DesignLook::setColour(list->view(), QPalette::Text, DesignLook::Navy);
-    // The plain item delegate honours a fixed row height; the menu-like default does not.
-    list->setItemDelegate(new QStyledItemDelegate(list));
-    for (int item = 0; item < list->count(); ++item)
-        list->setItemData(item, QSize(0, 13), Qt::SizeHintRole);
-    list->setCurrentIndex(-1);
-}
-
-// Whether the object is named `prefix` and a number, as the design names its captions and
-// pictures. Plain string work: a regular expression would pull in its compiler at start-up.
-bool isNumbered(const QObject& object, QStringView prefix) {
-    const QString name = object.objectName();
-    if (name.size() == prefix.size() || !name.startsWith(prefix)) return false;
-    for (qsizetype i = prefix.size(); i < name.size(); ++i)
-        if (!name[i].isDigit()) return false;
-    return true;
-}
+constexpr int ReferenceRowPixels = 13;
 
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::TVelmora), SheetIo(*ui), Calculator(SheetIo) {
-    ui->setupUi(this);
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::TVelmora>()), m_sheetIo(*m_ui),
+      m_calculator(m_sheetIo) {
+    m_ui->setupUi(this);
     applyDesign();
     wireHandlers();
 }
@@ -71,131 +48,98 @@ TVelmora::~TVelmora() {
     // half-destroyed window.
     for (QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
-    delete ui;
 }
 
+// Fonts, colours and auto-sizing are declared in the design; here is only what a design
+// file cannot hold.
 void TVelmora::applyDesign() {
-    setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
     setPalette(DesignLook::palette(QApplication::palette()));
-    setAutoFillBackground(true);
+    DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
-    DesignLook::setColour(ui->PageControl1, QPalette::Button, Qt::white);
+    DesignLook::setColour(m_ui->PageControl1, QPalette::Button, Qt::white);
     resize(DesignedOuterSize);
 
     // The fourth sheet is part of the design but never reachable: no tab, and
     // disabled so that Ctrl+Tab passes over it too.
-    const int hiddenSheet = ui->PageControl1->indexOf(ui->TabSheet1);
-    ui->PageControl1->setTabEnabled(hiddenSheet, false);
-    ui->PageControl1->setTabVisible(hiddenSheet, false);
-    ui->PageControl1->setCurrentWidget(ui->BoreSheet);
+    const int hiddenSheet = m_ui->PageControl1->indexOf(m_ui->TabSheet1);
+    m_ui->PageControl1->setTabEnabled(hiddenSheet, false);
+    m_ui->PageControl1->setTabVisible(hiddenSheet, false);
+    m_ui->PageControl1->setCurrentWidget(m_ui->BoreSheet);
     // Its diagram is the costliest picture of all; it is drawn only if the sheet ever shows.
-    ui->TabSheet1->installEventFilter(this);
-    for (QWidget* sheet : {ui->BoreSheet, ui->ForceSheet, ui->CvSheet, ui->TabSheet1})
+    m_ui->TabSheet1->installEventFilter(this);
+    for (QWidget* sheet : {m_ui->BoreSheet, m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
         sheet->setAutoFillBackground(false);
-
-    for (QLineEdit* input :
-         {ui->PsiText, ui->ForceText, ui->SafetyText, ui->ForcePsi, ui->BoreForce, ui->RodForceText,
-          ui->Psi2Text, ui->TempText, ui->BoreText, ui->StrokeText, ui->TimeText, ui->NumCylText,
-          ui->PSIDropText, ui->PsidCvEdit})
-        DesignLook::setColour(input, QPalette::Text, DesignLook::EntryBlue);
-    DesignLook::setColour(ui->PsidEdit, QPalette::Base, DesignLook::Silver);
 
     // The design writes its initial numbers with a point; shown with the user's own
     // separator, the untouched sheets read back and compute as designed in every locale.
     const QString separator = QString::fromStdString(calc::decimalSeparator());
-    for (QLineEdit* input : {ui->SafetyText, ui->RodForceText})
+    for (QLineEdit* input : {m_ui->SafetyText, m_ui->RodForceText})
         input->setText(input->text().replace(QLatin1Char('.'), separator));
 
-    // Plain labels size themselves to their caption, as the design's positions assume.
-    const QList<QLabel*> labels = ui->ClientArea->findChildren<QLabel*>();
-    for (QLabel* label : labels)
-        if (!isNumbered(*label, u"StaticText") && !isNumbered(*label, u"Image") &&
-            !isNumbered(*label, u"UrlLabel"))
-            label->adjustSize();
-
-    for (QLabel* caption : labels)
-        if (isNumbered(*caption, u"StaticText"))
-            DesignLook::setColour(caption, QPalette::WindowText, DesignLook::Navy);
-    ui->StaticText8->setFont(DesignLook::pixelFont(WindowFontFamily, 16, true, true));
-    ui->StaticText1->setFont(DesignLook::pixelFont(WindowFontFamily, 13, true));
-    ui->StaticText9->setFont(DesignLook::pixelFont(WindowFontFamily, 11, true));
-
     // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
-    ui->Flow->setItemText(ui->Flow->count() - 1, QStringLiteral("      "));
-    for (QComboBox* list : {ui->NFPA, ui->DISPOSABLE, ui->ISO, ui->Flow})
-        styleReferenceList(list);
+    m_ui->Flow->setItemText(m_ui->Flow->count() - 1, QStringLiteral("      "));
+    for (QComboBox* list : {m_ui->NFPA, m_ui->DISPOSABLE, m_ui->ISO, m_ui->Flow})
+        prepareReferenceList(list);
 
-    QPalette hatch = ui->Shape1->palette();
+    QPalette hatch = m_ui->Shape1->palette();
     hatch.setBrush(QPalette::Window, QBrush(DesignLook::Navy, Qt::DiagCrossPattern));
     hatch.setColor(QPalette::WindowText, Qt::black);
-    ui->Shape1->setPalette(hatch);
-    ui->Shape1->setAutoFillBackground(true);
-    ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_ui->Shape1->setPalette(hatch);
+    m_ui->Shape1->setAutoFillBackground(true);
+    m_ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
-    for (QDateEdit* picker : {ui->DateTimePicker1, ui->DateTimePicker2, ui->DateTimePicker3})
+    for (QDateEdit* picker : {m_ui->DateTimePicker1, m_ui->DateTimePicker2, m_ui->DateTimePicker3})
         picker->setDisplayFormat(shortDate);
+    // The designed memo starts with one empty line; uic drops a text that is only a line break.
+    m_ui->Memo1->setPlainText(QStringLiteral("\n"));
 
-    ui->Memo1->setPlainText(QStringLiteral("\n"));
-    ui->Memo2->clear();
-    ui->Memo3->clear();
-    for (QPlainTextEdit* memo : {ui->Memo1, ui->Memo2, ui->Memo3}) {
-        memo->setFont(font());
-        memo->setTabChangesFocus(true); // Tab goes on to the date picker, as in any form
-    }
-
-    // Auto-sized to the caption, so that only the text is the link.
-    for (TUrlLabel* link : {ui->UrlLabel1, ui->UrlLabel2, ui->UrlLabel3}) {
-        link->setFont(DesignLook::pixelFont(QStringLiteral("Times New Roman"), 20, false, true));
-        link->adjustSize();
-    }
-
-    for (QWidget* control : ui->centralwidget->findChildren<QWidget*>())
+    for (QWidget* control : m_ui->centralwidget->findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
 
     // Keyboard focus starts on the tab row.
-    ui->PageControl1->tabBar()->setFocus();
+    m_ui->PageControl1->tabBar()->setFocus();
+}
+
+// A list that only shows reference data: rows of 13 pixels, 8 shown with a scroll bar,
+// nothing picked.
+void TVelmora::prepareReferenceList(QComboBox* list) {
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The plain item delegate honours a fixed row height; the menu-like default does not.
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    for (int item = 0; item < list->count(); ++item)
+        list->setItemData(item, QSize(0, ReferenceRowPixels), Qt::SizeHintRole);
+    list->setCurrentIndex(-1);
+}
+
+template <typename Sender, typename Signal>
+void TVelmora::route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*)) {
+    connect(sender, signal, this,
+            [this, sender, handler] { runGuarded([&] { (this->*handler)(sender); }); });
 }
 
 void TVelmora::wireHandlers() {
-    const auto onClick = [this](QAbstractButton* button, void (TVelmora::*handler)(QObject*)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, button, handler] { runGuarded([&] { (this->*handler)(button); }); });
-    };
-    const auto onChange = [this](QLineEdit* entry, void (TVelmora::*handler)(QObject*)) {
-        connect(entry, &QLineEdit::textChanged, this,
-                [this, entry, handler] { runGuarded([&] { (this->*handler)(entry); }); });
-    };
-    const auto onMenu = [this](QAction* item, void (TVelmora::*handler)(QObject*)) {
-        connect(item, &QAction::triggered, this,
-                [this, item, handler] { runGuarded([&] { (this->*handler)(item); }); });
-    };
+    route(m_ui->BoreButton, &QAbstractButton::clicked, &TVelmora::BoreButtonClick);
+    route(m_ui->CvButton, &QAbstractButton::clicked, &TVelmora::CvButtonClick);
+    route(m_ui->ForceButton, &QAbstractButton::clicked, &TVelmora::ForceButtonClick);
+    route(m_ui->Exit1, &QAction::triggered, &TVelmora::Exit1Click);
+    route(m_ui->AboutVelmora1, &QAction::triggered, &TVelmora::AboutVelmora1Click);
+    route(m_ui->AboutQuenlin1, &QAction::triggered, &TVelmora::AboutQuenlin1Click);
+    route(m_ui->PsiText, &QLineEdit::textChanged, &TVelmora::PsiTextChange);
+    route(m_ui->PageControl1, &QTabWidget::currentChanged, &TVelmora::PageControl1Change);
+    route(m_ui->Psi2Text, &QLineEdit::textChanged, &TVelmora::Psi2TextChange);
+    route(m_ui->BoreForce, &QLineEdit::textChanged, &TVelmora::BoreForceChange);
     // A unit button's click is its becoming selected; clicking the selected one is nothing.
-    const auto onSelect = [this](QRadioButton* button, void (TVelmora::*handler)(QObject*)) {
-        connect(button, &QAbstractButton::toggled, this, [this, button, handler](bool selected) {
-            if (selected) runGuarded([&] { (this->*handler)(button); });
+    for (QRadioButton* unit : {m_ui->ForceInch, m_ui->ForceMM})
+        connect(unit, &QAbstractButton::toggled, this, [this, unit](bool selected) {
+            if (selected) runGuarded([&] { BoreForceChange(unit); });
         });
-    };
-
-    onClick(ui->BoreButton, &TVelmora::BoreButtonClick);
-    onClick(ui->CvButton, &TVelmora::CvButtonClick);
-    onClick(ui->ForceButton, &TVelmora::ForceButtonClick);
-    onMenu(ui->Exit1, &TVelmora::Exit1Click);
-    onMenu(ui->AboutVelmora1, &TVelmora::AboutVelmora1Click);
-    onMenu(ui->AboutQuenlin1, &TVelmora::AboutQuenlin1Click);
-    onChange(ui->PsiText, &TVelmora::PsiTextChange);
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this,
-            [this] { runGuarded([&] { PageControl1Change(ui->PageControl1); }); });
-    onChange(ui->Psi2Text, &TVelmora::Psi2TextChange);
-    onChange(ui->BoreForce, &TVelmora::BoreForceChange);
-    onSelect(ui->ForceInch, &TVelmora::BoreForceChange);
-    onSelect(ui->ForceMM, &TVelmora::BoreForceChange);
-    onClick(ui->CumFlow, &TVelmora::CumFlowClick);
-    onClick(ui->Reset, &TVelmora::ResetClick);
-    onChange(ui->PSIDropText, &TVelmora::PSIDropTextChange);
-    onClick(ui->PsidButton, &TVelmora::PsidButtonClick);
-    onMenu(ui->Print2, &TVelmora::Print2Click);
-    onMenu(ui->HelpFile1, &TVelmora::HelpFile1Click);
+    route(m_ui->CumFlow, &QAbstractButton::clicked, &TVelmora::CumFlowClick);
+    route(m_ui->Reset, &QAbstractButton::clicked, &TVelmora::ResetClick);
+    route(m_ui->PSIDropText, &QLineEdit::textChanged, &TVelmora::PSIDropTextChange);
+    route(m_ui->PsidButton, &QAbstractButton::clicked, &TVelmora::PsidButtonClick);
+    route(m_ui->Print2, &QAction::triggered, &TVelmora::Print2Click);
+    route(m_ui->HelpFile1, &QAction::triggered, &TVelmora::HelpFile1Click);
 }
 
 bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
@@ -214,13 +158,14 @@ bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ui->TabSheet1 && event->type() == QEvent::Show && ui->Image7->pixmap().isNull())
-        ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
+    if (watched == m_ui->TabSheet1 && event->type() == QEvent::Show &&
+        m_ui->Image7->pixmap().isNull())
+        m_ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TVelmora::showNeighbourSheet(int step) {
-    QTabWidget* pages = ui->PageControl1;
+    QTabWidget* pages = m_ui->PageControl1;
     const int count = pages->count();
     for (int distance = 1; distance < count; ++distance) {
         const int index = (pages->currentIndex() + step * distance + count) % count;
@@ -233,8 +178,8 @@ void TVelmora::showNeighbourSheet(int step) {
 
 void TVelmora::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!Placed) {
-        Placed = true;
+    if (!m_placed) {
+        m_placed = true;
         placeOnFirstShow();
     }
 }
@@ -246,22 +191,22 @@ void TVelmora::placeOnFirstShow() {
 }
 
 void TVelmora::BoreButtonClick(QObject*) {
-    Calculator.boreButtonClick();
+    m_calculator.boreButtonClick();
 }
 void TVelmora::CvButtonClick(QObject*) {
-    Calculator.cvButtonClick();
+    m_calculator.cvButtonClick();
 }
 void TVelmora::ForceButtonClick(QObject*) {
-    Calculator.forceButtonClick();
+    m_calculator.forceButtonClick();
 }
 void TVelmora::CumFlowClick(QObject*) {
-    Calculator.cumFlowClick();
+    m_calculator.cumFlowClick();
 }
 void TVelmora::ResetClick(QObject*) {
-    Calculator.resetClick();
+    m_calculator.resetClick();
 }
 void TVelmora::PsidButtonClick(QObject*) {
-    Calculator.psidButtonClick();
+    m_calculator.psidButtonClick();
 }
 
 void TVelmora::Exit1Click(QObject*) {
@@ -269,42 +214,42 @@ void TVelmora::Exit1Click(QObject*) {
 }
 
 void TVelmora::PsiTextChange(QObject*) {
-    setEntryText(ui->Psi2Text, ui->PsiText->text());
-    setEntryText(ui->ForcePsi, ui->PsiText->text());
+    setEntryText(m_ui->Psi2Text, m_ui->PsiText->text());
+    setEntryText(m_ui->ForcePsi, m_ui->PsiText->text());
 }
 
 void TVelmora::Psi2TextChange(QObject*) {
-    setEntryText(ui->PsiText, ui->Psi2Text->text());
-    setEntryText(ui->ForcePsi, ui->Psi2Text->text());
+    setEntryText(m_ui->PsiText, m_ui->Psi2Text->text());
+    setEntryText(m_ui->ForcePsi, m_ui->Psi2Text->text());
 }
 
 void TVelmora::PageControl1Change(QObject*) {
-    setEntryText(ui->PsiText, ui->ForcePsi->text());
-    setEntryText(ui->Psi2Text, ui->ForcePsi->text());
+    setEntryText(m_ui->PsiText, m_ui->ForcePsi->text());
+    setEntryText(m_ui->Psi2Text, m_ui->ForcePsi->text());
 }
 
 void TVelmora::BoreForceChange(QObject*) {
-    setEntryText(ui->BoreText, ui->BoreForce->text());
-    if (ui->ForceInch->isChecked()) selectRadio(ui->boreinch);
-    if (ui->ForceMM->isChecked()) selectRadio(ui->boremm);
+    setEntryText(m_ui->BoreText, m_ui->BoreForce->text());
+    if (m_ui->ForceInch->isChecked()) selectRadio(m_ui->boreinch);
+    if (m_ui->ForceMM->isChecked()) selectRadio(m_ui->boremm);
 }
 
 void TVelmora::PSIDropTextChange(QObject*) {
-    ui->UserDropLabel->setText(QStringLiteral("(") + ui->PSIDropText->text() +
+    m_ui->UserDropLabel->setText(QStringLiteral("(") + m_ui->PSIDropText->text() +
                                QStringLiteral(" psi drop)"));
-    ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
+    m_ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
     // The caption says at which drop the Cv holds; a screen reader hears it with the result.
-    ui->UserDropText->setAccessibleDescription(ui->UserDropLabel->text());
+    m_ui->UserDropText->setAccessibleDescription(m_ui->UserDropLabel->text());
 }
 
 void TVelmora::AboutVelmora1Click(QObject*) {
-    showModally(*AboutBox);
+    AboutBox->showModally();
 }
 void TVelmora::AboutQuenlin1Click(QObject*) {
-    showModally(*AboutBox1);
+    AboutBox1->showModally();
 }
 void TVelmora::HelpFile1Click(QObject*) {
-    showModally(*AboutBox2);
+    AboutBox2->showModally();
 }
 
 void TVelmora::Print2Click(QObject*) {

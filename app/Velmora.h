@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <memory>
 
+class QComboBox;
+
 namespace Ui {
 class TVelmora;
 }
@@ -19,9 +21,7 @@ public:
     explicit TVelmora(QWidget* parent = nullptr);
     ~TVelmora() override;
 
-    Ui::TVelmora* ui;
-
-    const calc::CalculatorState& calculatorState() const { return Calculator.state(); }
+    const calc::CalculatorState& calculatorState() const { return m_calculator.state(); }
 
     void BoreButtonClick(QObject* Sender);
     void CvButtonClick(QObject* Sender);
@@ -49,10 +49,16 @@ private:
     void wireHandlers();
     void placeOnFirstShow();
     void showNeighbourSheet(int step);
+    void prepareReferenceList(QComboBox* list);
 
-    WindowSheetIo SheetIo;
-    calc::Calculator Calculator;
-    bool Placed = false;
+    // Runs `handler` inside the handler guard whenever `sender` emits `signal`.
+    template <typename Sender, typename Signal>
+    void route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*));
+
+    std::unique_ptr<Ui::TVelmora> m_ui;
+    WindowSheetIo m_sheetIo;
+    calc::Calculator m_calculator;
+    bool m_placed = false;
 };
 
 extern TVelmora* Velmora;

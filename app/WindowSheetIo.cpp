@@ -10,33 +10,33 @@ using calc::Field;
 QLineEdit* WindowSheetIo::entryWidget(Entry entry) const {
     switch (entry) {
     case Entry::PsiText:
-        return Ui.PsiText;
+        return m_ui.PsiText;
     case Entry::ForceText:
-        return Ui.ForceText;
+        return m_ui.ForceText;
     case Entry::SafetyText:
-        return Ui.SafetyText;
+        return m_ui.SafetyText;
     case Entry::ForcePsi:
-        return Ui.ForcePsi;
+        return m_ui.ForcePsi;
     case Entry::BoreForce:
-        return Ui.BoreForce;
+        return m_ui.BoreForce;
     case Entry::RodForceText:
-        return Ui.RodForceText;
+        return m_ui.RodForceText;
     case Entry::Psi2Text:
-        return Ui.Psi2Text;
+        return m_ui.Psi2Text;
     case Entry::TempText:
-        return Ui.TempText;
+        return m_ui.TempText;
     case Entry::BoreText:
-        return Ui.BoreText;
+        return m_ui.BoreText;
     case Entry::StrokeText:
-        return Ui.StrokeText;
+        return m_ui.StrokeText;
     case Entry::TimeText:
-        return Ui.TimeText;
+        return m_ui.TimeText;
     case Entry::NumCylText:
-        return Ui.NumCylText;
+        return m_ui.NumCylText;
     case Entry::PSIDropText:
-        return Ui.PSIDropText;
+        return m_ui.PSIDropText;
     case Entry::PsidCvEdit:
-        return Ui.PsidCvEdit;
+        return m_ui.PsidCvEdit;
     }
     return nullptr;
 }
@@ -44,25 +44,25 @@ QLineEdit* WindowSheetIo::entryWidget(Entry entry) const {
 QLineEdit* WindowSheetIo::fieldWidget(Field field) const {
     switch (field) {
     case Field::AreaText:
-        return Ui.AreaText;
+        return m_ui.AreaText;
     case Field::BoreInchText:
-        return Ui.BoreInchText;
+        return m_ui.BoreInchText;
     case Field::BoreMMText:
-        return Ui.BoreMMText;
+        return m_ui.BoreMMText;
     case Field::PushForce:
-        return Ui.PushForce;
+        return m_ui.PushForce;
     case Field::PullForce:
-        return Ui.PullForce;
+        return m_ui.PullForce;
     case Field::VolumeText:
-        return Ui.VolumeText;
+        return m_ui.VolumeText;
     case Field::CfmText:
-        return Ui.CfmText;
+        return m_ui.CfmText;
     case Field::UserDropText:
-        return Ui.UserDropText;
+        return m_ui.UserDropText;
     case Field::CumCfmText:
-        return Ui.CumCfmText;
+        return m_ui.CumCfmText;
     case Field::PsidEdit:
-        return Ui.PsidEdit;
+        return m_ui.PsidEdit;
     }
     return nullptr;
 }
@@ -72,8 +72,8 @@ std::string WindowSheetIo::entryText(Entry entry) const {
 }
 
 bool WindowSheetIo::isSelected(calc::MillimetreChoice choice) const {
-    return choice == calc::MillimetreChoice::ForceMM ? Ui.ForceMM->isChecked()
-                                                     : Ui.boremm->isChecked();
+    return choice == calc::MillimetreChoice::ForceMM ? m_ui.ForceMM->isChecked()
+                                                     : m_ui.boremm->isChecked();
 }
 
 void WindowSheetIo::showResult(Field field, const std::string& text) {

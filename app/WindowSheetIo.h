@@ -11,7 +11,7 @@ class TVelmora;
 // Lets the calculations read the window's entries and write its result fields.
 class WindowSheetIo final : public calc::SheetIo {
 public:
-    explicit WindowSheetIo(Ui::TVelmora& ui) : Ui(ui) {}
+    explicit WindowSheetIo(Ui::TVelmora& ui) : m_ui(ui) {}
 
     std::string entryText(calc::Entry entry) const override;
     bool isSelected(calc::MillimetreChoice choice) const override;
@@ -22,5 +22,5 @@ private:
     QLineEdit* entryWidget(calc::Entry entry) const;
     QLineEdit* fieldWidget(calc::Field field) const;
 
-    Ui::TVelmora& Ui;
+    Ui::TVelmora& m_ui;
 };

@@ -1,5 +1,7 @@
 #include "controls/DesignLook.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -51,6 +53,30 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
+}
+
+void applyDeclaredLook(QWidget& root) {
+    QList<QWidget*> controls = root.findChildren<QWidget*>();
+    controls.prepend(&root);
+    for (QWidget* control : controls) {
+        if (const QVariant pixels = control->property("fontPixels"); pixels.isValid()) {
+            QFont font = control->font();
+            font.setPixelSize(pixels.toInt());
+            control->setFont(font);
+        }
+        if (const QVariant colour = control->property("textColour"); colour.isValid()) {
+            const QColor text = colour.value<QColor>();
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                setColour(control, role, text);
+            if (auto* list = qobject_cast<QComboBox*>(control))
+                setColour(list->view(), QPalette::Text, text);
+        }
+        if (const QVariant colour = control->property("baseColour"); colour.isValid())
+            setColour(control, QPalette::Base, colour.value<QColor>());
+    }
+    // Sized last: a caption's size depends on the fonts of all its parents.
+    for (QWidget* control : controls)
+        if (control->property("autoSize").toBool()) control->adjustSize();
 }
 
 } // namespace DesignLook

@@ -24,6 +24,14 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold = false, bool 
 // Sets one colour of the widget's palette; the others stay inherited.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
+// What a design declares for a control but Designer cannot store, given as dynamic
+// properties in the .ui file and applied to `root` and every control in it:
+//   fontPixels  int     the font's character height in pixels (family and style in the .ui)
+//   textColour  QColor  the colour of the control's text (a list's items too)
+//   baseColour  QColor  the background of an entry
+//   autoSize    bool    the control sizes itself to its caption, once its font is known
+void applyDeclaredLook(QWidget& root);
+
 } // namespace DesignLook
 
 // Draws the few things the designs show differently from the desktop's style: lists that

@@ -71,7 +71,7 @@ void TUrlLabel::setFontColor(const QColor& color) {
 }
 
 QString TUrlLabel::target() const {
-    return isBlank(FURL) ? text() : FURL;
+    return isBlank(m_url) ? text() : m_url;
 }
 
 void TUrlLabel::click() {

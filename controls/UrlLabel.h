@@ -19,8 +19,8 @@ public:
     ~TUrlLabel() override;
 
     // The address to open; when blank, the caption is opened instead.
-    QString URL() const { return FURL; }
-    void setURL(const QString& url) { FURL = url; }
+    QString URL() const { return m_url; }
+    void setURL(const QString& url) { m_url = url; }
     // What a click opens: the address, or the caption when the address is blank.
     QString target() const;
 
@@ -30,13 +30,6 @@ public:
     // The colour the caption is drawn in.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
-
-    // Text colour saved when the left button goes down, put back when it comes up.
-    QColor SavedColor{0, 0, 0};
-    // Text colour while the left button is held down on the label.
-    QColor ActiveColor{128, 0, 128};
-    QMenu* LinkMenu = nullptr;
-    QAction* CopyItem = nullptr;
 
 signals:
     // A left press and release inside the label; raised before the address is opened.
@@ -58,7 +51,13 @@ private:
     void copyCaption();
     void pressLeft();
 
-    QString FURL;
+    QString m_url;
+    // Text colour saved when the left button goes down, put back when it comes up.
+    QColor SavedColor{0, 0, 0};
+    // Text colour while the left button is held down on the label.
+    QColor ActiveColor{128, 0, 128};
+    QMenu* LinkMenu = nullptr;
+    QAction* CopyItem = nullptr;
     // The left button is down and went down on the label.
     bool m_leftHeld = false;
     // The release of the current left press may count as a click (not after a double click).

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "dialogs/DesignedDialog.h"
+#include "dialogs/ModalDialog.h"
 
-class QLabel;
-class QPushButton;
-class QTextEdit;
+#include <memory>
+
+namespace Ui {
+class AboutBox;
+}
 
 // The disclaimer. Its text is editable; edits last as long as the dialog does.
-class TAboutBox : public TDesignedDialog {
+class TAboutBox : public TModalDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
-    QPushButton* OKButton = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
+private:
+    std::unique_ptr<Ui::AboutBox> m_ui;
 };

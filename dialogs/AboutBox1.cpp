@@ -1,16 +1,9 @@
 #include "dialogs/AboutBox1.h"
 
-#include "controls/DesignLook.h"
 #include "ui_AboutBox1.h"
 
-TAboutBox1::TAboutBox1(QWidget* parent) : TDesignedDialog(parent) {
-    Ui::AboutBox1 ui;
-    ui.setupUi(this);
-    Panel1 = ui.Panel1;
-    OKButton = ui.OKButton;
-    RichEdit1 = ui.RichEdit1;
-    Image1 = ui.Image1;
-    RichEdit1->setFont(DesignLook::pixelFont(QStringLiteral("Times New Roman"), 13));
+TAboutBox1::TAboutBox1(QWidget* parent) : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox1>()) {
+    m_ui->setupUi(this);
     finishDesign();
 }
 

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "dialogs/DesignedDialog.h"
+#include "dialogs/ModalDialog.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTextEdit;
+#include <memory>
+
+namespace Ui {
+class AboutBox1;
+}
 
 // The maker's contact details: logo and a read-only address.
-class TAboutBox1 : public TDesignedDialog {
+class TAboutBox1 : public TModalDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox1(QWidget* parent = nullptr);
     ~TAboutBox1() override;
 
-    QFrame* Panel1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QLabel* Image1 = nullptr;
+private:
+    std::unique_ptr<Ui::AboutBox1> m_ui;
 };

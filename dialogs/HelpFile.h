@@ -1,25 +1,24 @@
 #pragma once
 
-#include "dialogs/DesignedDialog.h"
+#include "dialogs/ModalDialog.h"
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class AboutBox2;
+}
 
 // The help text ("Contents") explaining every entry and result of the calculator sheets.
-class TAboutBox2 : public TDesignedDialog {
+class TAboutBox2 : public TModalDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox2(QWidget* parent = nullptr);
     ~TAboutBox2() override;
 
-    QFrame* Panel1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::AboutBox2> m_ui;
 };

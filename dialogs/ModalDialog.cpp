@@ -1,15 +1,18 @@
 #include "dialogs/ModalDialog.h"
 
+#include "controls/DesignLook.h"
 #include "controls/WindowPlacement.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QPointer>
+#include <QKeyEvent>
 
 namespace {
 
-const char* const ShownBeforeProperty = "showModallyShownBefore";
-const char* const LastFocusProperty = "showModallyLastFocus";
+// Caption with a close box, fixed size, no minimize or maximize box. Given to the
+// constructor: changed later, they make Qt re-style every control the dialog holds.
+constexpr Qt::WindowFlags DialogFrameFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 QWidget* firstTabStop(QDialog& dialog) {
     for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
@@ -21,35 +24,39 @@ QWidget* firstTabStop(QDialog& dialog) {
 
 } // namespace
 
-Qt::WindowFlags dialogFrameFlags() {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+TModalDialog::TModalDialog(QWidget* parent) : QDialog(parent, DialogFrameFlags) {
+    setPalette(DesignLook::palette(QApplication::palette()));
 }
 
-void setDialogFrame(QDialog& dialog) {
-    dialog.setWindowFlags(dialogFrameFlags());
-    dialog.setFixedSize(dialog.size());
+void TModalDialog::finishDesign() {
+    DesignLook::applyDeclaredLook(*this);
+    setFixedSize(size());
 }
 
-void showModally(QDialog& dialog) {
+void TModalDialog::showModally() {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
-    QWidget* focus = nullptr;
-    if (!dialog.property(ShownBeforeProperty).toBool()) {
-        dialog.setProperty(ShownBeforeProperty, true);
-        centreByOuterFrame(dialog);
-        focus = firstTabStop(dialog);
-    } else {
-        focus = dialog.property(LastFocusProperty).value<QPointer<QWidget>>();
+    QWidget* focus = m_lastFocus;
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreByOuterFrame(*this);
+        focus = firstTabStop(*this);
     }
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 
-    dialog.exec();
+    exec();
 
-    // exec() has hidden the dialog; the window keeps its focus child, so this is the control
+    // exec() has hidden the dialog; a window keeps its focus child, so this is the control
     // that had the focus when it closed.
-    dialog.setProperty(LastFocusProperty,
-                       QVariant::fromValue(QPointer<QWidget>(dialog.focusWidget())));
-
+    m_lastFocus = focusWidget();
     if (previouslyActive) previouslyActive->activateWindow();
+}
+
+void TModalDialog::keyPressEvent(QKeyEvent* event) {
+    // QDialog would reject on Esc; these dialogs have no Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -1,19 +1,29 @@
 #pragma once
 
-#include <Qt>
+#include <QDialog>
+#include <QPointer>
 
-class QDialog;
+// The program's information dialogs: a fixed dialog frame, the designed light look, and
+// shown modally with the place and focus they were left with. They close only by OK, the
+// close box, the system menu or Alt+F4; closing hides them, so what the user changed stays.
+class TModalDialog : public QDialog {
+    Q_OBJECT
 
-// The window flags of the program's dialog frame. A dialog passes them to its constructor:
-// changed later, they make Qt re-style every control the dialog already holds.
-Qt::WindowFlags dialogFrameFlags();
+public:
+    explicit TModalDialog(QWidget* parent = nullptr);
 
-// Gives `dialog` the program's dialog frame: caption with a close box, fixed size, no
-// minimize or maximize box.
-void setDialogFrame(QDialog& dialog);
+    // Shows the dialog modally and returns once it is closed; its result is not reported.
+    // The first showing centres it on the screen and focuses the first control of its
+    // keyboard order; later showings put it where it was left, with the focus it had.
+    void showModally();
 
-// Shows `dialog` modally and returns once it is closed; its result is not reported.
-// The first showing centres it on the screen and focuses the first control of its keyboard
-// order; later showings put it where it was left, with the focus it had when it was closed.
-// Closing only hides the dialog, so whatever the user changed in it stays.
-void showModally(QDialog& dialog);
+protected:
+    // Call at the end of the subclass's constructor, once its form is built.
+    void finishDesign();
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_shownBefore = false;
+    QPointer<QWidget> m_lastFocus;
+};

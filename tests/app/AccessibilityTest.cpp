@@ -3,6 +3,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
 
 #include <QAccessible>
@@ -35,14 +36,6 @@ private slots:
 
 private:
     std::unique_ptr<RunningProgram> program;
-};
-
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Urls;
-public slots:
-    void open(const QUrl& url) { Urls << url; }
 };
 
 namespace {
@@ -90,123 +83,77 @@ void AccessibilityTest::controlsAreAnnounced_data() {
     const auto list = QAccessible::ComboBox;
     const auto date = QAccessible::SpinBox;
     const auto link = QAccessible::Link;
+    const auto row = [](const char* path, const char* name, const char* description,
+                        QAccessible::Role role) {
+        QTest::newRow(path) << QString(name) << QString(description) << role;
+    };
 
     // Bore sheet
-    QTest::newRow("Velmora/PsiText") << "Air Pressure"
-                                     << "PSI" << entry;
-    QTest::newRow("Velmora/ForceText") << "Force Required"
-                                       << "Pounds" << entry;
-    QTest::newRow("Velmora/SafetyText") << "Safety Factor"
-                                        << "" << entry;
-    QTest::newRow("Velmora/BoreButton") << "Get Bore Size"
-                                        << "" << button;
-    QTest::newRow("Velmora/AreaText") << "Area Required"
-                                      << "Sq. Inches" << entry;
-    QTest::newRow("Velmora/BoreInchText") << "Minimum Bore Size"
-                                          << "Inches" << entry;
-    QTest::newRow("Velmora/BoreMMText") << "Minimum Bore Size"
-                                        << "Millimeters" << entry;
-    QTest::newRow("Velmora/Memo1") << "Notes"
-                                   << "" << entry;
-    QTest::newRow("Velmora/DateTimePicker1") << "Date"
-                                             << "" << date;
-    QTest::newRow("Velmora/UrlLabel1") << "www.zorvell.example"
-                                       << "" << link;
+    row("Velmora/PsiText", "Air Pressure", "PSI", entry);
+    row("Velmora/ForceText", "Force Required", "Pounds", entry);
+    row("Velmora/SafetyText", "Safety Factor", "", entry);
+    row("Velmora/BoreButton", "Get Bore Size", "", button);
+    row("Velmora/AreaText", "Area Required", "Sq. Inches", entry);
+    row("Velmora/BoreInchText", "Minimum Bore Size", "Inches", entry);
+    row("Velmora/BoreMMText", "Minimum Bore Size", "Millimeters", entry);
+    row("Velmora/Memo1", "Notes", "", entry);
+    row("Velmora/DateTimePicker1", "Date", "", date);
+    row("Velmora/UrlLabel1", "www.zorvell.example", "", link);
 
     // Force sheet
-    QTest::newRow("Velmora/ForcePsi") << "Air Pressure"
-                                      << "PSI" << entry;
-    QTest::newRow("Velmora/BoreForce") << "Cylinder Bore"
-                                       << "" << entry;
-    QTest::newRow("Velmora/ForceInch") << "Inches"
-                                       << "Unit of Cylinder Bore and Rod Diameter" << radio;
-    QTest::newRow("Velmora/ForceMM") << "Millimeters"
-                                     << "Unit of Cylinder Bore and Rod Diameter" << radio;
-    QTest::newRow("Velmora/RodForceText") << "Rod Diameter"
-                                          << "" << entry;
-    QTest::newRow("Velmora/ForceButton") << "Get Force"
-                                         << "" << button;
-    QTest::newRow("Velmora/PushForce") << "Force (Push)"
-                                       << "Pounds" << entry;
-    QTest::newRow("Velmora/PullForce") << "Force (Pull)"
-                                       << "Pounds" << entry;
-    QTest::newRow("Velmora/NFPA") << "NFPA"
-                                  << "Standard Bore and Rod sizes (in)" << list;
-    QTest::newRow("Velmora/DISPOSABLE") << "Disposable"
-                                        << "Standard Bore and Rod sizes (in)" << list;
-    QTest::newRow("Velmora/ISO") << "ISO and VDMA"
-                                 << "Standard Bore and Rod sizes (mm)" << list;
-    QTest::newRow("Velmora/Memo2") << "Notes"
-                                   << "" << entry;
-    QTest::newRow("Velmora/DateTimePicker2") << "Date"
-                                             << "" << date;
-    QTest::newRow("Velmora/UrlLabel2") << "www.zorvell.example"
-                                       << "" << link;
+    row("Velmora/ForcePsi", "Air Pressure", "PSI", entry);
+    row("Velmora/BoreForce", "Cylinder Bore", "", entry);
+    row("Velmora/ForceInch", "Inches", "Unit of Cylinder Bore and Rod Diameter", radio);
+    row("Velmora/ForceMM", "Millimeters", "Unit of Cylinder Bore and Rod Diameter", radio);
+    row("Velmora/RodForceText", "Rod Diameter", "", entry);
+    row("Velmora/ForceButton", "Get Force", "", button);
+    row("Velmora/PushForce", "Force (Push)", "Pounds", entry);
+    row("Velmora/PullForce", "Force (Pull)", "Pounds", entry);
+    row("Velmora/NFPA", "NFPA", "Standard Bore and Rod sizes (in)", list);
+    row("Velmora/DISPOSABLE", "Disposable", "Standard Bore and Rod sizes (in)", list);
+    row("Velmora/ISO", "ISO and VDMA", "Standard Bore and Rod sizes (mm)", list);
+    row("Velmora/Memo2", "Notes", "", entry);
+    row("Velmora/DateTimePicker2", "Date", "", date);
+    row("Velmora/UrlLabel2", "www.zorvell.example", "", link);
 
     // Cv sheet
-    QTest::newRow("Velmora/Psi2Text") << "Air Pressure"
-                                      << "PSI" << entry;
-    QTest::newRow("Velmora/TempText") << "Room Temperature"
-                                      << "Degrees F" << entry;
-    QTest::newRow("Velmora/BoreText") << "Cylinder Bore"
-                                      << "" << entry;
-    QTest::newRow("Velmora/boreinch") << "Inches"
-                                      << "Unit of Cylinder Bore" << radio;
-    QTest::newRow("Velmora/boremm") << "Millimeters"
-                                    << "Unit of Cylinder Bore" << radio;
-    QTest::newRow("Velmora/StrokeText") << "Stroke Length"
-                                        << "Inches" << entry;
-    QTest::newRow("Velmora/TimeText") << "Stroke Time"
-                                      << "Seconds" << entry;
-    QTest::newRow("Velmora/NumCylText") << "No. of Cylinders"
-                                        << "" << entry;
-    QTest::newRow("Velmora/PSIDropText") << "Pressure Drop"
-                                         << "" << entry;
-    QTest::newRow("Velmora/CvButton") << "Get Cv Factor"
-                                      << "" << button;
-    QTest::newRow("Velmora/VolumeText") << "Volume"
-                                        << "Cubic Inches" << entry;
-    QTest::newRow("Velmora/UserDropText") << "Cv Factor"
-                                          << "(5 psi drop)" << entry;
-    QTest::newRow("Velmora/CfmText") << "Instantaneous Flow"
-                                     << "SCFM" << entry;
-    QTest::newRow("Velmora/CumFlow") << "Total System SCFM"
-                                     << "Click here to add cfm to total." << button;
-    QTest::newRow("Velmora/CumCfmText") << "Total System SCFM"
-                                        << "" << entry;
-    QTest::newRow("Velmora/Reset") << "Reset Total SCFM"
-                                   << "" << button;
-    QTest::newRow("Velmora/PsidCvEdit") << "Cv of Selected Valve"
-                                        << "" << entry;
-    QTest::newRow("Velmora/PsidButton") << "Get PSI Drop"
-                                        << "" << button;
-    QTest::newRow("Velmora/PsidEdit") << "Pressure Drop"
-                                      << "" << entry;
-    QTest::newRow("Velmora/Memo3") << "Notes"
-                                   << "" << entry;
-    QTest::newRow("Velmora/DateTimePicker3") << "Date"
-                                             << "" << date;
-    QTest::newRow("Velmora/UrlLabel3") << "www.zorvell.example"
-                                       << "" << link;
+    row("Velmora/Psi2Text", "Air Pressure", "PSI", entry);
+    row("Velmora/TempText", "Room Temperature", "Degrees F", entry);
+    row("Velmora/BoreText", "Cylinder Bore", "", entry);
+    row("Velmora/boreinch", "Inches", "Unit of Cylinder Bore", radio);
+    row("Velmora/boremm", "Millimeters", "Unit of Cylinder Bore", radio);
+    row("Velmora/StrokeText", "Stroke Length", "Inches", entry);
+    row("Velmora/TimeText", "Stroke Time", "Seconds", entry);
+    row("Velmora/NumCylText", "No. of Cylinders", "", entry);
+    row("Velmora/PSIDropText", "Pressure Drop", "", entry);
+    row("Velmora/CvButton", "Get Cv Factor", "", button);
+    row("Velmora/VolumeText", "Volume", "Cubic Inches", entry);
+    row("Velmora/UserDropText", "Cv Factor", "(5 psi drop)", entry);
+    row("Velmora/CfmText", "Instantaneous Flow", "SCFM", entry);
+    row("Velmora/CumFlow", "Total System SCFM", "Click here to add cfm to total.", button);
+    row("Velmora/CumCfmText", "Total System SCFM", "", entry);
+    row("Velmora/Reset", "Reset Total SCFM", "", button);
+    row("Velmora/PsidCvEdit", "Cv of Selected Valve", "", entry);
+    row("Velmora/PsidButton", "Get PSI Drop", "", button);
+    row("Velmora/PsidEdit", "Pressure Drop", "", entry);
+    row("Velmora/Memo3", "Notes", "", entry);
+    row("Velmora/DateTimePicker3", "Date", "", date);
+    row("Velmora/UrlLabel3", "www.zorvell.example", "", link);
 
     // Hidden sheet
-    QTest::newRow("Velmora/Flow")
-        << "Maximum Recommended Air Flow (scfm) thru ANSI Standard Weight Schedule 40 Pipe"
-        << "Applied Pressure (psig), then Nominal Standard Pipe Size 1/8\" to 1-1/2\"" << list;
+    const char* pipeTable =
+        "Maximum Recommended Air Flow (scfm) thru ANSI Standard Weight Schedule 40 Pipe";
+    const char* pipeColumns =
+        "Applied Pressure (psig), then Nominal Standard Pipe Size 1/8\" to 1-1/2\"";
+    row("Velmora/Flow", pipeTable, pipeColumns, list);
 
     // Dialogs
-    QTest::newRow("AboutBox/RichEdit1") << "Disclaimer"
-                                        << "" << entry;
-    QTest::newRow("AboutBox/OKButton") << "OK"
-                                       << "" << button;
-    QTest::newRow("AboutBox1/RichEdit1") << "Contact Information"
-                                         << "" << entry;
-    QTest::newRow("AboutBox1/OKButton") << "OK"
-                                        << "" << button;
-    QTest::newRow("AboutBox2/Memo1") << "Contents"
-                                     << "" << entry;
-    QTest::newRow("AboutBox2/OKButton") << "OK"
-                                        << "" << button;
+    row("AboutBox/RichEdit1", "Disclaimer", "", entry);
+    row("AboutBox/OKButton", "OK", "", button);
+    row("AboutBox1/RichEdit1", "Contact Information", "", entry);
+    row("AboutBox1/OKButton", "OK", "", button);
+    row("AboutBox2/Memo1", "Contents", "", entry);
+    row("AboutBox2/OKButton", "OK", "", button);
 }
 
 void AccessibilityTest::controlsAreAnnounced() {
@@ -346,12 +293,12 @@ void AccessibilityTest::linkLabelsAreLinksToTheirAddress() {
 void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop_data() {
     QTest::addColumn<QString>("drop");
     QTest::addColumn<QString>("description");
-    QTest::newRow("7") << "7"
-                       << "(7 psi drop)";
-    QTest::newRow("12.5") << "12.5"
-                          << "(12.5 psi drop)";
-    QTest::newRow("erased") << ""
-                            << "( psi drop)";
+    const auto row = [](const char* drop, const char* description) {
+        QTest::newRow(*drop ? drop : "erased") << QString(drop) << QString(description);
+    };
+    row("7", "(7 psi drop)");
+    row("12.5", "(12.5 psi drop)");
+    row("", "( psi drop)");
 }
 
 void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop() {

@@ -79,19 +79,21 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl() {
 void KeyboardTest::tabVisitsExactlyTheDesignedStops_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QStringList>("stops");
-    QTest::newRow("BoreSheet") << "BoreSheet"
-                               << QStringList{"PsiText", "ForceText", "SafetyText", "BoreButton",
-                                              "Memo1", "DateTimePicker1"};
+    const auto row = [](const char* sheet, const QStringList& stops) {
+        QTest::newRow(sheet) << QString(sheet) << stops;
+    };
+    const QStringList bore{"PsiText",    "ForceText", "SafetyText",
+                           "BoreButton", "Memo1",     "DateTimePicker1"};
     // Of a group of unit buttons only the selected one is a stop.
-    QTest::newRow("ForceSheet") << "ForceSheet"
-                                << QStringList{"PushForce", "PullForce", "ForceInch", "ForcePsi",
-                                               "BoreForce", "RodForceText", "ForceButton", "NFPA",
-                                               "DISPOSABLE", "ISO", "Memo2", "DateTimePicker2"};
-    QTest::newRow("CvSheet") << "CvSheet"
-                             << QStringList{"Psi2Text", "TempText", "BoreText", "StrokeText",
-                                            "TimeText", "boreinch", "NumCylText", "PSIDropText",
-                                            "CvButton", "CumFlow", "Reset", "UserDropText",
-                                            "Memo3", "DateTimePicker3"};
+    const QStringList force{"PushForce",  "PullForce",    "ForceInch",   "ForcePsi",
+                            "BoreForce",  "RodForceText", "ForceButton", "NFPA",
+                            "DISPOSABLE", "ISO",          "Memo2",       "DateTimePicker2"};
+    const QStringList cv{"Psi2Text", "TempText",     "BoreText",    "StrokeText",     "TimeText",
+                         "boreinch", "NumCylText",   "PSIDropText", "CvButton",       "CumFlow",
+                         "Reset",    "UserDropText", "Memo3",       "DateTimePicker3"};
+    row("BoreSheet", bore);
+    row("ForceSheet", force);
+    row("CvSheet", cv);
 }
 
 // From the tab row round the sheet and back to the tab row, forwards and backwards, with

@@ -8,6 +8,7 @@
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
 #include "support/ModalCatcher.h"
+#include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
 
 #include <QDateEdit>
@@ -118,21 +119,13 @@ void MainWindowTest::sheetDecorationsStartAsDesigned() {
 void MainWindowTest::eachSheetLinksToTheMaker_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("bore sheet") << "UrlLabel1"
-                                << "BoreSheet";
-    QTest::newRow("force sheet") << "UrlLabel2"
-                                 << "ForceSheet";
-    QTest::newRow("Cv sheet") << "UrlLabel3"
-                              << "CvSheet";
+    const auto row = [](const char* label, const char* sheet) {
+        QTest::newRow(label) << QString(label) << QString(sheet);
+    };
+    row("UrlLabel1", "BoreSheet");
+    row("UrlLabel2", "ForceSheet");
+    row("UrlLabel3", "CvSheet");
 }
-
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Urls;
-public slots:
-    void open(const QUrl& url) { Urls << url; }
-};
 
 void MainWindowTest::eachSheetLinksToTheMaker() {
     QFETCH(QString, label);
@@ -230,12 +223,12 @@ void MainWindowTest::narrowWindowScrollsSidewaysOnly() {
 void MainWindowTest::helpMenuOpensItsDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("disclaimer") << "AboutVelmora1"
-                                << "Disclaimer";
-    QTest::newRow("contact") << "AboutQuenlin1"
-                             << "Contact Information";
-    QTest::newRow("contents, hidden") << "HelpFile1"
-                                      << "Contents";
+    const auto row = [](const char* item, const char* caption) {
+        QTest::newRow(item) << QString(item) << QString(caption);
+    };
+    row("AboutVelmora1", "Disclaimer");
+    row("AboutQuenlin1", "Contact Information");
+    row("HelpFile1", "Contents"); // hidden from the menu
 }
 
 void MainWindowTest::helpMenuOpensItsDialog() {
@@ -283,33 +276,24 @@ void MainWindowTest::closeBoxEndsLikeExit() {
 void MainWindowTest::errorReportAddsAPeriod_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("division by zero") << "Floating point division by zero"
-                                      << "Floating point division by zero.";
-    QTest::newRow("invalid") << "Invalid floating point operation"
-                             << "Invalid floating point operation.";
-    QTest::newRow("overflow") << "Floating point overflow"
-                              << "Floating point overflow.";
-    QTest::newRow("already a period") << "Done."
-                                      << "Done.";
-    QTest::newRow("blank sorts before") << "Ends in a blank "
-                                        << "Ends in a blank ";
-    QTest::newRow("exclamation") << "Stop!"
-                                 << "Stop!";
-    QTest::newRow("closing parenthesis") << "(see above)"
-                                         << "(see above)";
-    QTest::newRow("comma") << "a,"
-                           << "a,";
-    QTest::newRow("hyphen") << "a-"
-                            << "a-";
-    QTest::newRow("slash sorts after") << "a/"
-                                       << "a/.";
-    QTest::newRow("digit") << "Error 42"
-                           << "Error 42.";
-    QTest::newRow("colon") << "Cause:"
-                           << "Cause:.";
-    QTest::newRow("non-Latin") << QString::fromUtf8("Überlauf") << QString::fromUtf8("Überlauf.");
-    QTest::newRow("empty") << ""
-                           << "";
+    const auto row = [](const char* message, const char* shown) {
+        QTest::newRow(*message ? message : "empty")
+            << QString::fromUtf8(message) << QString::fromUtf8(shown);
+    };
+    row("Floating point division by zero", "Floating point division by zero.");
+    row("Invalid floating point operation", "Invalid floating point operation.");
+    row("Floating point overflow", "Floating point overflow.");
+    row("Done.", "Done.");
+    row("Ends in a blank ", "Ends in a blank "); // the blank sorts before the period
+    row("Stop!", "Stop!");
+    row("(see above)", "(see above)");
+    row("a,", "a,");
+    row("a-", "a-");
+    row("a/", "a/."); // the slash sorts after the period
+    row("Error 42", "Error 42.");
+    row("Cause:", "Cause:.");
+    row("Überlauf", "Überlauf."); // not ASCII
+    row("", "");
 }
 
 void MainWindowTest::errorReportAddsAPeriod() {
@@ -365,16 +349,18 @@ void MainWindowTest::printFitsThePage_data() {
     QTest::addColumn<QSize>("image");
     QTest::addColumn<QSize>("page");
     QTest::addColumn<QSize>("printed");
-    QTest::newRow("upright page fills the width")
-        << QSize(616, 401) << QSize(4800, 6600) << QSize(4800, 3125);
-    QTest::newRow("very wide page fills the height")
-        << QSize(616, 401) << QSize(6600, 1000) << QSize(1536, 1000);
+    // Named "image on page".
+    const auto row = [](QSize image, QSize page, QSize printed) {
+        QTest::addRow("%dx%d on %dx%d", image.width(), image.height(), page.width(), page.height())
+            << image << page << printed;
+    };
+    row({616, 401}, {4800, 6600}, {4800, 3125}); // an upright page: the width filled
+    row({616, 401}, {6600, 1000}, {1536, 1000}); // a very wide page: the height filled
     // 600 * 1001 / 400 = 1501.5: a half, rounded away from zero.
-    QTest::newRow("half rounds up") << QSize(600, 400) << QSize(2000, 1001) << QSize(1502, 1001);
+    row({600, 400}, {2000, 1001}, {1502, 1001});
     // 401 * 1001 / 600 = 669.00...; 600 * 1000 / 400 = 1500, not less than the width.
-    QTest::newRow("equal width fills the width")
-        << QSize(600, 400) << QSize(1500, 1000) << QSize(1500, 1000);
-    QTest::newRow("height half rounds up") << QSize(400, 3) << QSize(200, 10000) << QSize(200, 2);
+    row({600, 400}, {1500, 1000}, {1500, 1000});
+    row({400, 3}, {200, 10000}, {200, 2}); // 200 * 3 / 400 = 1.5: the height rounds up too
 }
 
 void MainWindowTest::printFitsThePage() {

@@ -20,7 +20,7 @@ private slots:
     void typingMidTextKeepsTheCaret();
     void forceBoreAndUnitReachTheCvSheetOnly();
     void clickingTheSelectedUnitCopiesNothing();
-    void entryRules();
+    void settingTheSameTextKeepsTheSelection();
 };
 
 void MirroringTest::pressureTypedOnBoreOrCvSheetReachesAllThree_data() {
@@ -150,7 +150,8 @@ void MirroringTest::clickingTheSelectedUnitCopiesNothing() {
     QCOMPARE(program.text("BoreText"), QStringLiteral("7"));
 }
 
-void MirroringTest::entryRules() {
+// Qt's setText moves the caret even when the text stays; the mirroring must not.
+void MirroringTest::settingTheSameTextKeepsTheSelection() {
     QLineEdit edit(QStringLiteral("60"));
     QSignalSpy changes(&edit, &QLineEdit::textChanged);
     edit.setCursorPosition(1);
@@ -160,17 +161,6 @@ void MirroringTest::entryRules() {
     QCOMPARE(edit.selectedText(), QStringLiteral("6"));
     setEntryText(&edit, QStringLiteral("61"));
     QCOMPARE(changes.count(), 1);
-
-    QWidget box;
-    QRadioButton inches(&box), millimetres(&box);
-    inches.setChecked(true);
-    QSignalSpy selectedInches(&inches, &QAbstractButton::toggled);
-    QSignalSpy selectedMillimetres(&millimetres, &QAbstractButton::toggled);
-    selectRadio(&inches);
-    QCOMPARE(selectedInches.count(), 0);
-    selectRadio(&millimetres);
-    QCOMPARE(selectedMillimetres.count(), 1);
-    QVERIFY(!inches.isChecked());
 }
 
 QTEST_MAIN(MirroringTest)

@@ -25,16 +25,15 @@ void ReferenceDataTest::listsHoldTheirItems_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("last");
-    QTest::newRow("NFPA") << "NFPA" << 11 << "1.50 Bore___.625 Rod"
-                          << "12.0 Bore___2.00 Rod";
-    QTest::newRow("disposable") << "DISPOSABLE" << 10 << ".4375 Bore___0.18 Rod"
-                                << "2.000 Bore___0.62 Rod";
-    QTest::newRow("ISO") << "ISO" << 12 << "32 Bore___12 Rod"
-                         << "320 Bore___63 Rod";
-    QTest::newRow("pipe flow") << "Flow" << 10
-                               << "    5    |    0.5    |    1.2    |    2.7    |    4.9    |    "
-                                  "6.6    |    13    |    27    |    40"
-                               << "      ";
+    const auto row = [](const char* list, int count, const char* second, const char* last) {
+        QTest::newRow(list) << QString(list) << count << QString(second) << QString(last);
+    };
+    row("NFPA", 11, "1.50 Bore___.625 Rod", "12.0 Bore___2.00 Rod");
+    row("DISPOSABLE", 10, ".4375 Bore___0.18 Rod", "2.000 Bore___0.62 Rod");
+    row("ISO", 12, "32 Bore___12 Rod", "320 Bore___63 Rod");
+    const char* fivePsi = "    5    |    0.5    |    1.2    |    2.7    |    4.9    |    "
+                          "6.6    |    13    |    27    |    40";
+    row("Flow", 10, fivePsi, "      ");
 }
 
 void ReferenceDataTest::listsHoldTheirItems() {

@@ -34,42 +34,54 @@ private slots:
 
     void pressureDropControlsAreHiddenButWork_data();
     void pressureDropControlsAreHiddenButWork();
-
-private:
-    // Rows are written with a point; the comma runs type and expect commas.
-    static QString inLocale(QString text, bool comma) {
-        return comma ? text.replace(QLatin1Char('.'), QLatin1Char(',')) : text;
-    }
-    static void addSeparatorRow(const char* name, bool comma, const QStringList& entries,
-                                const QStringList& results);
 };
 
 void SheetsTest::cleanup() {
     QLocale::setDefault(QLocale::system());
 }
 
-// Each row: the entries typed (name=text), the results expected, once with a point and
-// once with a comma as the user's decimal separator.
-void SheetsTest::addSeparatorRow(const char* name, bool comma, const QStringList& entries,
-                                 const QStringList& results) {
-    QTest::newRow(qPrintable(QString::fromLatin1(name) + (comma ? ", comma" : ", point")))
-        << comma << entries << results;
-}
-
 namespace {
+
+// Each sheet's entries by the short names the rows use; "mm" is the unit button to click.
+const QMap<QString, QString> BoreEntries{
+    {"psi", "PsiText"}, {"force", "ForceText"}, {"safety", "SafetyText"}};
+const QMap<QString, QString> ForceEntries{
+    {"psi", "ForcePsi"}, {"bore", "BoreForce"}, {"rod", "RodForceText"}, {"mm", "ForceMM"}};
+const QMap<QString, QString> CvEntries{
+    {"psi", "Psi2Text"},      {"temp", "TempText"}, {"bore", "BoreText"},
+    {"stroke", "StrokeText"}, {"time", "TimeText"}, {"cylinders", "NumCylText"},
+    {"drop", "PSIDropText"},  {"cv", "PsidCvEdit"}, {"mm", "boremm"}};
+
+// Adds a row written with a point twice: as it is, and with commas for a user whose decimal
+// separator is the comma. `entries` ("psi=80 mm") and `results` are separated by blanks.
+void addSeparatorRows(const QMap<QString, QString>& names, const char* entries,
+                      const char* results) {
+    for (const bool comma : {false, true}) {
+        const auto local = [comma](QString text) { return comma ? text.replace('.', ',') : text; };
+        QStringList typed;
+        for (const QString& entry : QString(entries).split(' ', Qt::SkipEmptyParts)) {
+            const QString name = entry.section('=', 0, 0);
+            if (!names.contains(name)) qFatal("no entry %s", qPrintable(name));
+            typed << names[name] + local(entry.mid(name.size()));
+        }
+        const QString what = *entries ? local(entries) : QStringLiteral("start-up entries");
+        QTest::newRow(qPrintable(comma ? "comma, " + what : what))
+            << comma << typed << local(results).split(' ');
+    }
+}
 
 void useSeparator(bool comma) {
     QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
                               : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void typeAll(const RunningProgram& program, const QStringList& entries, bool comma) {
+// Types "name=text" entries and clicks the buttons named alone.
+void typeAll(const RunningProgram& program, const QStringList& entries) {
     for (const QString& entry : entries) {
-        const auto parts = entry.split(QLatin1Char('='));
-        if (parts[1] == QLatin1String("mm"))
-            program.click(parts[0]);
+        if (entry.contains('='))
+            program.type(entry.section('=', 0, 0), entry.section('=', 1));
         else
-            program.type(parts[0], comma ? QString(parts[1]).replace('.', ',') : parts[1]);
+            program.click(entry);
     }
 }
 
@@ -82,15 +94,12 @@ QStringList resultsOf(const RunningProgram& program, const QStringList& fields) 
 
 // Types the current row's entries, clicks the button and compares the result fields.
 void checkRow(const RunningProgram& program, const char* button, const QStringList& fields) {
-    QFETCH(bool, comma);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, results);
     ModalCatcher boxes;
-    typeAll(program, entries, comma);
+    typeAll(program, entries);
     program.click(button);
     QVERIFY(boxes.Boxes.isEmpty());
-    for (QString& result : results)
-        if (comma) result.replace(QLatin1Char('.'), QLatin1Char(','));
     QCOMPARE(resultsOf(program, fields), results);
 }
 
@@ -120,19 +129,15 @@ void SheetsTest::boreSheetShowsItsResults_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
-    for (bool comma : {false, true}) {
-        addSeparatorRow("untouched", comma, {}, {"2.5", "1.78", "45"});
-        addSeparatorRow("initial entries", comma, {"SafetyText=1.5"}, {"2.5", "1.78", "45"});
-        addSeparatorRow("whole area", comma, {"PsiText=80", "ForceText=1000", "SafetyText=2"},
-                        {"25", "5.64", "143"});
-        addSeparatorRow("area tie to even", comma, {"PsiText=800", "ForceText=100", "SafetyText=1"},
-                        {"0.12", "0.39", "10"});
-        addSeparatorRow("millimetre tie down", comma,
-                        {"PsiText=100", "ForceText=2940", "SafetyText=1.5"},
-                        {"44.1", "7.5", "190"});
-        addSeparatorRow("negative tie to zero", comma,
-                        {"PsiText=-200", "ForceText=1", "SafetyText=1"}, {"0", "0", "0"});
-    }
+    const auto row = [](const char* entries, const char* results) {
+        addSeparatorRows(BoreEntries, entries, results);
+    };
+    row("", "2.5 1.78 45");
+    row("safety=1.5", "2.5 1.78 45");                     // a start-up entry typed again
+    row("psi=80 force=1000 safety=2", "25 5.64 143");     // a whole area
+    row("psi=800 force=100 safety=1", "0.12 0.39 10");    // area 0.125, tie to even
+    row("psi=100 force=2940 safety=1.5", "44.1 7.5 190"); // 190.5 mm, tie to even (down)
+    row("psi=-200 force=1 safety=1", "0 0 0");            // area -0.005, tie to even 0
 }
 
 void SheetsTest::boreSheetShowsItsResults() {
@@ -191,17 +196,14 @@ void SheetsTest::forceSheetShowsItsResults_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
-    for (bool comma : {false, true}) {
-        addSeparatorRow("untouched", comma, {}, {"188.4", "170"});
-        addSeparatorRow("initial entries", comma, {"RodForceText=0.625"}, {"188.4", "170"});
-        addSeparatorRow("tie to even", comma, {"ForcePsi=5", "BoreForce=1", "RodForceText=0.625"},
-                        {"3.92", "2.39"});
-        addSeparatorRow("negative pull", comma, {"ForcePsi=60", "BoreForce=1", "RodForceText=2"},
-                        {"47.1", "-141.3"});
-        addSeparatorRow("millimetres", comma,
-                        {"ForcePsi=100", "BoreForce=63", "RodForceText=20", "ForceMM=mm"},
-                        {"482.93", "434.26"});
-    }
+    const auto row = [](const char* entries, const char* results) {
+        addSeparatorRows(ForceEntries, entries, results);
+    };
+    row("", "188.4 170");
+    row("rod=0.625", "188.4 170");              // a start-up entry typed again
+    row("psi=5 bore=1 rod=0.625", "3.92 2.39"); // tie to even
+    row("psi=60 bore=1 rod=2", "47.1 -141.3");  // a rod wider than the bore
+    row("psi=100 bore=63 rod=20 mm", "482.93 434.26");
 }
 
 void SheetsTest::forceSheetShowsItsResults() {
@@ -234,18 +236,15 @@ void SheetsTest::cvSheetShowsItsResults_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
-    for (bool comma : {false, true}) {
-        addSeparatorRow("defaults", comma, {}, {"3.14", "0.62", "0.034"});
-        addSeparatorRow("millimetre bore", comma, {"BoreText=50", "boremm=mm"},
-                        {"3.04", "0.6", "0.033"});
-        addSeparatorRow("32-bit ratio", comma, {"BoreText=1.75"}, {"2.4", "0.47", "0.026"});
-        addSeparatorRow("drop zero", comma, {"PSIDropText=0"}, {"3.14", "0.62", "2.334"});
-        addSeparatorRow("row 8", comma,
-                        {"Psi2Text=80", "TempText=68", "BoreText=4", "StrokeText=10",
-                         "TimeText=0.5", "NumCylText=2", "PSIDropText=2"},
-                        {"251.2", "123.86", "9.298"});
-        addSeparatorRow("120 psi", comma, {"Psi2Text=120"}, {"3.14", "1", "0.04"});
-    }
+    const auto row = [](const char* entries, const char* results) {
+        addSeparatorRows(CvEntries, entries, results);
+    };
+    row("", "3.14 0.62 0.034");
+    row("bore=50 mm", "3.04 0.6 0.033");
+    row("bore=1.75", "2.4 0.47 0.026"); // the 32-bit compression ratio
+    row("drop=0", "3.14 0.62 2.334");
+    row("psi=80 temp=68 bore=4 stroke=10 time=0.5 cylinders=2 drop=2", "251.2 123.86 9.298");
+    row("psi=120", "3.14 1 0.04"); // the last pressure band
 }
 
 void SheetsTest::cvSheetShowsItsResults() {
@@ -343,17 +342,12 @@ void SheetsTest::pressureDropControlsAreHiddenButWork_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("results");
-    for (bool comma : {false, true}) {
-        addSeparatorRow("example A", comma, {"PsidCvEdit=0.1"}, {"0.54"});
-        addSeparatorRow("example B", comma,
-                        {"Psi2Text=90", "TempText=68", "BoreText=2.5", "StrokeText=6",
-                         "TimeText=0.75", "PsidCvEdit=0.45"},
-                        {"5.57"});
-        addSeparatorRow("no grouping", comma,
-                        {"Psi2Text=80", "TempText=70", "BoreText=4", "StrokeText=10",
-                         "NumCylText=2", "PsidCvEdit=0.2"},
-                        {"1061.88"});
-    }
+    const auto row = [](const char* entries, const char* drop) {
+        addSeparatorRows(CvEntries, entries, drop);
+    };
+    row("cv=0.1", "0.54");
+    row("psi=90 temp=68 bore=2.5 stroke=6 time=0.75 cv=0.45", "5.57");
+    row("psi=80 temp=70 bore=4 stroke=10 cylinders=2 cv=0.2", "1061.88"); // no digit grouping
 }
 
 void SheetsTest::pressureDropControlsAreHiddenButWork() {
@@ -368,13 +362,11 @@ void SheetsTest::pressureDropControlsAreHiddenButWork() {
         QVERIFY2(program.control(name)->isHidden(), name);
 
     // Nobody can type into a hidden entry; the handler still reads it.
-    for (const QString& entry : entries) {
-        const auto parts = entry.split(QLatin1Char('='));
-        program.entry(parts[0])->setText(inLocale(parts[1], comma));
-    }
+    for (const QString& entry : entries)
+        program.entry(entry.section('=', 0, 0))->setText(entry.section('=', 1));
     program.control<QAbstractButton>("PsidButton")->click();
     QVERIFY(boxes.Boxes.isEmpty());
-    QCOMPARE(program.text("PsidEdit"), inLocale(results[0], comma));
+    QCOMPARE(QStringList{program.text("PsidEdit")}, results);
     // The Cv sheet's own results are not touched.
     QCOMPARE(program.text("VolumeText"), QString());
     QCOMPARE(program.text("CfmText"), QStringLiteral("0"));

@@ -1,5 +1,6 @@
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabel.h"
+#include "support/OpenedUrls.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -12,15 +13,6 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
-
-// Collects what would have been handed to the desktop instead of starting a browser.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class TestUrlLabel : public QObject {
     Q_OBJECT
@@ -39,6 +31,8 @@ private:
     // A point on the label in window coordinates, as the mouse sees it.
     QPoint onLabel() const { return label->geometry().center(); }
     QPoint offLabel() const { return label->geometry().bottomRight() + QPoint(40, 40); }
+    // The label's context menu, its only menu.
+    QMenu* linkMenu() const { return label->findChild<QMenu*>(); }
 
 private slots:
     void initTestCase() {
@@ -61,11 +55,11 @@ private slots:
         label->setURL(Address);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        opened.urls.clear();
+        opened.Urls.clear();
     }
 
     void cleanup() {
-        if (label && label->LinkMenu) label->LinkMenu->hide();
+        if (QMenu* menu = label ? linkMenu() : nullptr) menu->hide();
         host.reset();
         label = nullptr;
     }
@@ -77,7 +71,7 @@ private slots:
         parentFont.setItalic(true);
         host->setFont(parentFont);
         QCOMPARE(label->fontColor(), Blue);
-        QCOMPARE(label->ActiveColor, Purple);
+        QCOMPARE(label->property("ActiveColor").value<QColor>(), Purple);
         QVERIFY(label->font().underline());
         QVERIFY(!label->font().bold());
         QVERIFY(!label->font().italic());
@@ -113,7 +107,7 @@ private slots:
         QCOMPARE(label->fontColor(), Blue);
         QTest::mouseRelease(window(), Qt::RightButton, {}, onLabel());
         QCOMPARE(label->fontColor(), Blue);
-        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(opened.Urls.isEmpty());
     }
 
     void mouseGestures_data() {
@@ -136,9 +130,9 @@ private slots:
         } else {
             QTest::mouseDClick(window(), Qt::LeftButton, {}, onLabel());
         }
-        QCOMPARE(opened.urls.size(), opens);
+        QCOMPARE(opened.Urls.size(), opens);
         QCOMPARE(clicks.size(), opens);
-        for (const QUrl& url : std::as_const(opened.urls))
+        for (const QUrl& url : std::as_const(opened.Urls))
             QCOMPARE(url, QUrl(Address));
         QCOMPARE(label->fontColor(), Blue);
     }
@@ -147,16 +141,16 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QList<QUrl>>("expected");
-        QTest::newRow("address") << Address << Caption << QList<QUrl>{QUrl(Address)};
-        QTest::newRow("empty address opens caption")
-            << QString() << Caption << QList<QUrl>{QUrl(Caption)};
-        QTest::newRow("blank address opens caption")
-            << QStringLiteral(" \t\r\n\x01 ") << Caption << QList<QUrl>{QUrl(Caption)};
-        QTest::newRow("address without caption")
-            << Address << QString() << QList<QUrl>{QUrl(Address)};
-        QTest::newRow("both blank opens nothing")
-            << QStringLiteral("  ") << QStringLiteral("\t ") << QList<QUrl>{};
-        QTest::newRow("both empty opens nothing") << QString() << QString() << QList<QUrl>{};
+        const auto row = [](const char* name, const QString& url, const QString& caption,
+                            const QList<QUrl>& expected) {
+            QTest::newRow(name) << url << caption << expected;
+        };
+        row("address", Address, Caption, {QUrl(Address)});
+        row("empty address opens caption", "", Caption, {QUrl(Caption)});
+        row("blank address opens caption", " \t\r\n\x01 ", Caption, {QUrl(Caption)});
+        row("address without caption", Address, "", {QUrl(Address)});
+        row("both blank opens nothing", "  ", "\t ", {});
+        row("both empty opens nothing", "", "", {});
     }
     void choosesTarget() {
         QFETCH(QString, url);
@@ -165,7 +159,7 @@ private slots:
         label->setURL(url);
         label->setText(caption);
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(opened.urls, expected);
+        QCOMPARE(opened.Urls, expected);
     }
 
     void passesTargetUntrimmed_data() {
@@ -181,9 +175,9 @@ private slots:
         label->setText(caption);
         const QString target = url.isEmpty() ? caption : url;
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(opened.urls.size(), 1);
-        QCOMPARE(opened.urls.first(), QUrl(target));
-        QVERIFY(opened.urls.first() != QUrl(target.trimmed()));
+        QCOMPARE(opened.Urls.size(), 1);
+        QCOMPARE(opened.Urls.first(), QUrl(target));
+        QVERIFY(opened.Urls.first() != QUrl(target.trimmed()));
     }
 
     void announcedAsALink_data() {
@@ -192,12 +186,14 @@ private slots:
         QTest::addColumn<bool>("inGroupBox");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("address") << Address << "" << false << Caption << Address;
-        QTest::newRow("blank address") << "  "
-                                       << "" << false << Caption << Caption;
-        QTest::newRow("in a group box") << Address << "" << true << Caption << Address;
-        QTest::newRow("own accessible name")
-            << Address << "Maker's site" << false << "Maker's site" << Address;
+        const auto row = [](const char* tag, const QString& url, const QString& accessibleName,
+                            bool inGroupBox, const QString& name, const QString& value) {
+            QTest::newRow(tag) << url << accessibleName << inGroupBox << name << value;
+        };
+        row("address", Address, "", false, Caption, Address);
+        row("blank address", "  ", "", false, Caption, Caption);
+        row("in a group box", Address, "", true, Caption, Address);
+        row("own accessible name", Address, "Maker's site", false, "Maker's site", Address);
     }
     void announcedAsALink() {
         QFETCH(QString, url);
@@ -221,25 +217,29 @@ private slots:
         QSignalSpy clicks(label, &TUrlLabel::clicked);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.size(), 1);
-        QCOMPARE(opened.urls, QList<QUrl>{QUrl(value)});
+        QCOMPARE(opened.Urls, QList<QUrl>{QUrl(value)});
     }
 
     void rightClickShowsCopyMenuAtPointer() {
         QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
-        QTRY_VERIFY(label->LinkMenu->isVisible());
-        QCOMPARE(label->LinkMenu->actions(), QList<QAction*>{label->CopyItem});
-        QCOMPARE(label->CopyItem->text(), QStringLiteral("Copy"));
-        QCOMPARE(label->LinkMenu->pos(), host->mapToGlobal(onLabel()));
+        QMenu* menu = linkMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copy"));
+        QCOMPARE(menu->pos(), host->mapToGlobal(onLabel()));
     }
 
     void copyPutsCaptionOnClipboard() {
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
-        QTRY_VERIFY(label->LinkMenu->isVisible());
-        const QRect item = label->LinkMenu->actionGeometry(label->CopyItem);
-        QTest::mouseClick(label->LinkMenu, Qt::LeftButton, {}, item.center());
+        QMenu* menu = linkMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        const QRect item = menu->actionGeometry(menu->actions().value(0));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, item.center());
         QCOMPARE(QGuiApplication::clipboard()->text(), Caption);
-        QVERIFY(opened.urls.isEmpty());
+        QVERIFY(opened.Urls.isEmpty());
     }
 
     void usesHandCursorFromTable() {

@@ -13,7 +13,7 @@
 #include <memory>
 
 // The three information dialogs by the names the tables use.
-inline std::unique_ptr<QDialog> makeDialog(const QString& which) {
+inline std::unique_ptr<TModalDialog> makeDialog(const QString& which) {
     if (which == QLatin1String("disclaimer")) return std::make_unique<TAboutBox>();
     if (which == QLatin1String("contact")) return std::make_unique<TAboutBox1>();
     if (which == QLatin1String("contents")) return std::make_unique<TAboutBox2>();
@@ -26,9 +26,9 @@ inline void addDialogRows() {
         QTest::newRow(which) << QString::fromLatin1(which);
 }
 
-// Runs showModally(dialog) and, once the dialog is up inside its modal loop, `whileShown`.
+// Runs dialog.showModally() and, once the dialog is up inside its modal loop, `whileShown`.
 // Should the steps fail with the dialog still open, a watchdog closes it so the test ends.
-inline void showModallyAnd(QDialog& dialog, const std::function<void()>& whileShown) {
+inline void showModallyAnd(TModalDialog& dialog, const std::function<void()>& whileShown) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&dialog] {
@@ -39,7 +39,7 @@ inline void showModallyAnd(QDialog& dialog, const std::function<void()>& whileSh
         if (QTest::qWaitForWindowExposed(&dialog)) whileShown();
         watchdog.start(2000);
     });
-    showModally(dialog);
+    dialog.showModally();
 }
 
 // Presses a key as the keyboard would: into the window, on to its focused control.

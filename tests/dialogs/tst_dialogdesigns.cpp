@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/NamedChild.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,12 +48,12 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("disclaimer") << "disclaimer"
-                                    << "Disclaimer" << QSize(343, 297);
-        QTest::newRow("contact") << "contact"
-                                 << "Contact Information" << QSize(349, 287);
-        QTest::newRow("contents") << "contents"
-                                  << "Contents" << QSize(450, 368);
+        const auto row = [](const char* which, const char* caption, QSize clientSize) {
+            QTest::newRow(which) << QString(which) << QString(caption) << clientSize;
+        };
+        row("disclaimer", "Disclaimer", {343, 297});
+        row("contact", "Contact Information", {349, 287});
+        row("contents", "Contents", {450, 368});
     }
     void frame() {
         QFETCH(QString, which);
@@ -88,39 +89,22 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         // Position in the parent's client area, size, and the font's character height.
-        QTest::newRow("disclaimer OK") << "disclaimer"
-                                       << "OKButton"
-                                       << "AboutBox" << QRect(135, 260, 75, 25) << 11 << false;
-        QTest::newRow("disclaimer title") << "disclaimer"
-                                          << "StaticText1"
-                                          << "AboutBox" << QRect(112, 8, 102, 28) << 19 << true;
-        QTest::newRow("disclaimer text") << "disclaimer"
-                                         << "RichEdit1"
-                                         << "AboutBox" << QRect(24, 40, 297, 209) << 11 << false;
-        QTest::newRow("contact panel") << "contact"
-                                       << "Panel1"
-                                       << "AboutBox1" << QRect(24, 8, 305, 233) << 11 << false;
-        QTest::newRow("contact logo") << "contact"
-                                      << "Image1"
-                                      << "Panel1" << QRect(64, 16, 177, 89) << 11 << false;
-        QTest::newRow("contact text") << "contact"
-                                      << "RichEdit1"
-                                      << "Panel1" << QRect(96, 104, 129, 121) << 13 << false;
-        QTest::newRow("contact OK") << "contact"
-                                    << "OKButton"
-                                    << "AboutBox1" << QRect(135, 252, 75, 25) << 11 << false;
-        QTest::newRow("contents panel") << "contents"
-                                        << "Panel1"
-                                        << "AboutBox2" << QRect(64, 48, 321, 281) << 11 << false;
-        QTest::newRow("contents memo") << "contents"
-                                       << "Memo1"
-                                       << "Panel1" << QRect(16, 8, 289, 257) << 11 << false;
-        QTest::newRow("contents OK") << "contents"
-                                     << "OKButton"
-                                     << "AboutBox2" << QRect(175, 340, 75, 25) << 11 << false;
-        QTest::newRow("contents title") << "contents"
-                                        << "StaticText1"
-                                        << "AboutBox2" << QRect(176, 16, 87, 28) << 19 << true;
+        const auto row = [](const char* which, const char* name, const char* parent, QRect geometry,
+                            int pixelSize, bool bold) {
+            QTest::addRow("%s %s", which, name) << QString(which) << QString(name)
+                                                << QString(parent) << geometry << pixelSize << bold;
+        };
+        row("disclaimer", "OKButton", "AboutBox", {135, 260, 75, 25}, 11, false);
+        row("disclaimer", "StaticText1", "AboutBox", {112, 8, 102, 28}, 19, true);
+        row("disclaimer", "RichEdit1", "AboutBox", {24, 40, 297, 209}, 11, false);
+        row("contact", "Panel1", "AboutBox1", {24, 8, 305, 233}, 11, false);
+        row("contact", "Image1", "Panel1", {64, 16, 177, 89}, 11, false);
+        row("contact", "RichEdit1", "Panel1", {96, 104, 129, 121}, 13, false);
+        row("contact", "OKButton", "AboutBox1", {135, 252, 75, 25}, 11, false);
+        row("contents", "Panel1", "AboutBox2", {64, 48, 321, 281}, 11, false);
+        row("contents", "Memo1", "Panel1", {16, 8, 289, 257}, 11, false);
+        row("contents", "OKButton", "AboutBox2", {175, 340, 75, 25}, 11, false);
+        row("contents", "StaticText1", "AboutBox2", {176, 16, 87, 28}, 19, true);
     }
     void controls() {
         QFETCH(QString, which);
@@ -143,10 +127,11 @@ private slots:
     void titles_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("disclaimer") << "disclaimer"
-                                    << "Disclaimer";
-        QTest::newRow("contents") << "contents"
-                                  << "Contents";
+        const auto row = [](const char* which, const char* caption) {
+            QTest::newRow(which) << QString(which) << QString(caption);
+        };
+        row("disclaimer", "Disclaimer");
+        row("contents", "Contents");
     }
     void titles() {
         QFETCH(QString, which);
@@ -161,36 +146,39 @@ private slots:
 
     void textViews() {
         TAboutBox disclaimer;
-        QVERIFY(!disclaimer.RichEdit1->isReadOnly());
-        QCOMPARE(disclaimer.RichEdit1->frameShape(), QFrame::NoFrame);
-        QCOMPARE(disclaimer.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(disclaimer.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+        auto* disclaimerText = namedChild<QTextEdit>(disclaimer, "RichEdit1");
+        QVERIFY(!disclaimerText->isReadOnly());
+        QCOMPARE(disclaimerText->frameShape(), QFrame::NoFrame);
+        QCOMPARE(disclaimerText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(disclaimerText->lineWrapMode(), QTextEdit::WidgetWidth);
 
         TAboutBox1 contact;
-        QVERIFY(contact.RichEdit1->isReadOnly());
-        QCOMPARE(contact.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        contact.RichEdit1->ensurePolished();
-        QCOMPARE(contact.RichEdit1->font().family(), QStringLiteral("Times New Roman"));
+        auto* contactText = namedChild<QTextEdit>(contact, "RichEdit1");
+        QVERIFY(contactText->isReadOnly());
+        QCOMPARE(contactText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        contactText->ensurePolished();
+        QCOMPARE(contactText->font().family(), QStringLiteral("Times New Roman"));
 
         TAboutBox2 contents;
-        QVERIFY(contents.Memo1->isReadOnly());
-        QCOMPARE(contents.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(contents.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(contents.Memo1->frameShape() != QFrame::NoFrame);
+        auto* help = namedChild<QPlainTextEdit>(contents, "Memo1");
+        QVERIFY(help->isReadOnly());
+        QCOMPARE(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(help->frameShape() != QFrame::NoFrame);
     }
 
     void logoShownUnscaled() {
         TAboutBox1 contact;
-        const QPixmap logo = contact.Image1->pixmap();
-        QCOMPARE(logo.size(), QSize(175, 76));
-        QVERIFY(!contact.Image1->hasScaledContents());
-        QCOMPARE(contact.Image1->alignment() & (Qt::AlignLeft | Qt::AlignTop),
-                 Qt::AlignLeft | Qt::AlignTop);
+        auto* logo = namedChild<QLabel>(contact, "Image1");
+        QCOMPARE(logo->pixmap().size(), QSize(175, 76));
+        QVERIFY(!logo->hasScaledContents());
+        QCOMPARE(logo->alignment() & (Qt::AlignLeft | Qt::AlignTop), Qt::AlignLeft | Qt::AlignTop);
     }
 
     void disclaimerText() {
         TAboutBox dialog;
-        const QStringList lines = storedLines(dialog.RichEdit1->toPlainText());
+        const QStringList lines =
+            storedLines(namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText());
         QCOMPARE(lines.size(), 14);
         for (int i : {8, 9}) {
             QVERIFY2(!lines[i].isEmpty() && lines[i].count('\t') == lines[i].size(),
@@ -209,7 +197,8 @@ private slots:
 
     void contactText() {
         TAboutBox1 dialog;
-        const QStringList lines = storedLines(dialog.RichEdit1->toPlainText());
+        const QStringList lines =
+            storedLines(namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText());
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], QStringLiteral("Zorvell"));
         QVERIFY(QRegularExpression("^P\\.O\\. Box \\d+$").match(lines[1]).hasMatch());
@@ -221,7 +210,8 @@ private slots:
 
     void helpText() {
         TAboutBox2 dialog;
-        const QStringList lines = storedLines(dialog.Memo1->toPlainText());
+        const QStringList lines =
+            storedLines(namedChild<QPlainTextEdit>(dialog, "Memo1")->toPlainText());
         QCOMPARE(lines.size(), 98);
 
         const int force = lines.indexOf("Cylinder Force");

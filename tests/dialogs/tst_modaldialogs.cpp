@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/NamedChild.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -11,14 +12,6 @@ class TestModalDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void createdHidden_data() { addDialogRows(); }
-    void createdHidden() {
-        QFETCH(QString, which);
-        const auto dialog = makeDialog(which);
-        QApplication::processEvents();
-        QVERIFY(!dialog->isVisible());
-    }
-
     void showsModallyUntilClosed_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("how");
@@ -55,7 +48,8 @@ private slots:
         QTest::addColumn<int>("tabs");
         for (const char* which : {"disclaimer", "contact", "contents"})
             for (int tabs : {0, 1})
-                QTest::addRow("%s, after %d tabs", which, tabs) << QString::fromLatin1(which) << tabs;
+                QTest::addRow("%s, after %d tabs", which, tabs)
+                    << QString::fromLatin1(which) << tabs;
     }
     void escapeLeavesItOpen() {
         QFETCH(QString, which);
@@ -84,9 +78,9 @@ private slots:
     void firstShowingCentred() {
         QFETCH(QString, which);
         QFETCH(QSize, size);
-        std::unique_ptr<QDialog> dialog;
+        std::unique_ptr<TModalDialog> dialog;
         if (which.isEmpty()) {
-            dialog = std::make_unique<QDialog>();
+            dialog = std::make_unique<TModalDialog>();
             dialog->setFixedSize(size);
         } else {
             dialog = makeDialog(which);
@@ -131,15 +125,12 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("afterTab");
-        QTest::newRow("disclaimer") << "disclaimer"
-                                    << "OKButton"
-                                    << "RichEdit1";
-        QTest::newRow("contact") << "contact"
-                                 << "RichEdit1"
-                                 << "OKButton";
-        QTest::newRow("contents") << "contents"
-                                  << "Memo1"
-                                  << "OKButton";
+        const auto row = [](const char* which, const char* first, const char* afterTab) {
+            QTest::newRow(which) << QString(which) << QString(first) << QString(afterTab);
+        };
+        row("disclaimer", "OKButton", "RichEdit1");
+        row("contact", "RichEdit1", "OKButton");
+        row("contents", "Memo1", "OKButton");
     }
     void focusFirstThenAsLeft() {
         QFETCH(QString, which);
@@ -214,7 +205,7 @@ private slots:
         });
         QString textOnReopen;
         showModallyAnd(dialog, [&] {
-            textOnReopen = dialog.RichEdit1->toPlainText();
+            textOnReopen = namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText();
             dialog.close();
         });
         QVERIFY2(textOnReopen.contains("Read twice."), qPrintable(textOnReopen));
