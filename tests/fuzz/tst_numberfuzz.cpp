@@ -1,9 +1,9 @@
 #include "NumberProperties.h"
+#include "support/Randomness.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <random>
 
 // The fuzz properties on every seed input, then on inputs drawn from a seeded generator, so
 // that the ordinary and the sanitizer builds check them too. NUMBER_FUZZ_SEED and
@@ -33,18 +33,12 @@ std::string contentsOf(const QString& path) {
     return file.readAll().toStdString();
 }
 
-quint64 environmentNumber(const char* name, quint64 fallback) {
-    bool ok = false;
-    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
-    return ok ? value : fallback;
-}
-
 // Texts the way people and programs mistype numbers: signs, blanks, any separator, long
 // digit runs, exponents, and stray characters, plus edits of the seed inputs.
-class InputGenerator {
+class InputGenerator : private SeededRandom {
 public:
     InputGenerator(quint64 seed, std::vector<std::string> seeds)
-        : Random(seed), Seeds(std::move(seeds)) {}
+        : SeededRandom(seed), Seeds(std::move(seeds)) {}
 
     std::string next() {
         switch (below(8)) {
@@ -61,9 +55,6 @@ public:
     }
 
 private:
-    std::size_t below(std::size_t bound) {
-        return std::uniform_int_distribution<std::size_t>(0, bound - 1)(Random);
-    }
     bool chance(int percent) { return below(100) < static_cast<std::size_t>(percent); }
 
     template <typename T, std::size_t N> const T& pick(const T (&choices)[N]) {
@@ -128,7 +119,6 @@ private:
         return text;
     }
 
-    std::mt19937_64 Random;
     std::vector<std::string> Seeds;
 };
 

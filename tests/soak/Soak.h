@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TextGenerator.h"
+#include "support/ModalCatcher.h"
+#include "support/Randomness.h"
+#include "support/RunningProgram.h"
+
+#include <QMap>
+#include <QStringList>
+
+class QTabWidget;
+
+// One run of the main window at random: a few kinds of step a user takes, each as often as
+// its weight says, with the checks after every step. A failure names the seed and the step,
+// so that it can be run again.
+class Soak {
+public:
+    Soak(quint64 seed, const QString& separator);
+
+    void run(quint64 steps);
+
+    QStringList Failures;
+    // How often each action was taken and each box said what, for the summary.
+    QMap<QString, int> Actions;
+    QMap<QString, int> BoxesSeen;
+    quint64 Step = 0;
+
+private:
+    void step();
+
+    // The kinds of step.
+    void typeIntoEntry();
+    void clickCalculation();
+    void clickFlowTotal();
+    void chooseUnit();
+    void switchSheetAtRandom();
+
+    // A user's ways of doing things.
+    void writeNotes();
+    void typeKeys(QLineEdit* edit, const QString& text);
+    void revealByUser(QWidget* widget);
+    void switchSheet(int sheet);
+    void click(const QString& name);
+
+    // What must hold afterwards.
+    void checkMessage(const QString& name, bool noFlowYet);
+    void checkBoreFollows();
+    void checkPressuresAgree(const QString& after);
+    void checkBoxes(bool clicked);
+    void checkResults(const QStringList& before, bool clicked);
+    void fail(const QString& what);
+
+    template <typename Control = QWidget> Control* control(const QString& name) const {
+        return Program.control<Control>(name);
+    }
+    QTabWidget* pages() const;
+    QStringList textsOf(const QStringList& names) const;
+    QList<bool> unitsSelected() const;
+    const QString& pickFrom(const QStringList& names);
+
+    quint64 Seed;
+    SeededRandom Random;
+    TextGenerator Texts;
+    RunningProgram Program;
+    ModalCatcher Boxes;
+    QStringList Notes;
+    QStringList EntriesAtClick;
+    QStringList ResultsAtClick;
+};

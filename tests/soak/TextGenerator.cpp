@@ -1,0 +1,121 @@
+#include "TextGenerator.h"
+
+#include <iterator>
+
+TextGenerator::TextGenerator(SeededRandom& random, QString separator)
+    : Random(random), Separator(std::move(separator)) {}
+
+QString TextGenerator::next() {
+    struct Kind {
+        double weight;
+        QString (TextGenerator::*make)();
+    };
+    static constexpr Kind Kinds[] = {
+        {6, &TextGenerator::ordinaryNumber},    // with the user's separator, mostly
+        {2, &TextGenerator::smallWholeNumber},  // 0 to 129
+        {1, &TextGenerator::nearRoundingLimit}, // the hundredfold at the edge of 32 bits
+        {1, &TextGenerator::nearDoubleLimit},   // beyond the largest double, or tiny
+        {1, &TextGenerator::almostNothing},     // a sign, a separator or a zero alone
+        {1, &TextGenerator::notANumber},        // words, units, exponents, fractions
+        {1, &TextGenerator::nonLatin},          // other digits, scripts and symbols
+        {1, &TextGenerator::veryLong},          // thousands of digits
+        {1, &TextGenerator::blanksAround},      // a number between blanks or tabs
+        {5, &TextGenerator::mixture},           // any pieces of the above
+    };
+    return (this->*Random.weighted(Kinds).make)();
+}
+
+QString TextGenerator::pick(std::initializer_list<const char*> texts) {
+    return QString::fromUtf8(texts.begin()[Random.below(texts.size())]);
+}
+
+QString TextGenerator::digits(std::size_t count) {
+    QString out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += QChar('0' + static_cast<int>(Random.below(10)));
+    return out;
+}
+
+// Now and then the other separator, as a user of the other convention types it.
+QString TextGenerator::separator() {
+    if (Random.below(10) == 0) return Separator == QLatin1String(".") ? "," : ".";
+    return Separator;
+}
+
+QString TextGenerator::ordinaryNumber() {
+    QString out = Random.below(8) == 0 ? "-" : "";
+    out += QString::number(Random.below(Random.below(4) == 0 ? 100000 : 200));
+    if (Random.below(2)) out += separator() + digits(1 + Random.below(4));
+    return out;
+}
+
+// Up to 129: pressures on both sides of the last band.
+QString TextGenerator::smallWholeNumber() {
+    return QString::number(Random.below(130));
+}
+
+// Results whose hundredfold sits at the edge of 32 bits, and their inputs.
+QString TextGenerator::nearRoundingLimit() {
+    QString text = pick({"21474836.47", "21474836.475", "21474836.48", "21474836.4849",
+                         "2147483.647", "2147483.648", "2147483647", "2147483648", "4294967296",
+                         "46340.95", "46341", "214748364.7", "0.01", "0.005"});
+    if (Random.below(3) == 0) text.prepend('-');
+    return text.replace(QLatin1Char('.'), Separator);
+}
+
+// 1e308-ish typed in plain digits, on both sides of the largest double, and the tiniest.
+QString TextGenerator::nearDoubleLimit() {
+    switch (Random.below(4)) {
+    case 0:
+        return "1" + QString(300 + Random.below(10), '0');
+    case 1:
+        return "17976931348623157" + QString(292, '0');
+    case 2:
+        return "17976931348623159" + QString(292, '0');
+    default:
+        return "0" + Separator + QString(300 + Random.below(30), '0') + "1";
+    }
+}
+
+QString TextGenerator::almostNothing() {
+    return pick({"", " ", "-", "+", ".", ",", "0", "-0", "00", "0.0", "0,0"});
+}
+
+QString TextGenerator::notANumber() {
+    return pick({"abc", "60 psi", "1e3", "1E+15", "1,5E-6", "nan", "inf", "-inf", "0x10", "1,000",
+                 "1 000", "--1", "- 1", "1.2.3", "½", "1/2"});
+}
+
+QString TextGenerator::nonLatin() {
+    return pick({"\u0661\u0662", "\u0663\u066B\u0665", "\uFF11\uFF12", "\u00BD", "\u03A9",
+                 "\u65E5\u672C", "\u0416", "\U0001F600", "5\u00A0000",
+                 "\u2212"
+                 "5",
+                 "\u200B7", "\u0660"});
+}
+
+QString TextGenerator::veryLong() {
+    const std::size_t length = 1000 + Random.below(40000);
+    switch (Random.below(3)) {
+    case 0:
+        return digits(length);
+    case 1:
+        return "0" + Separator + digits(length);
+    default:
+        return QString(static_cast<qsizetype>(length),
+                       QChar(static_cast<char16_t>(0x0661 + Random.below(9))));
+    }
+}
+
+QString TextGenerator::blanksAround() {
+    return pick({" ", "  ", "\t", ""}) + ordinaryNumber() + pick({" ", "\t", ""});
+}
+
+QString TextGenerator::mixture() {
+    static const char* const pieces[] = {"1", "2", "5", "9", "0", ".",      ",",      "-",
+                                         "+", " ", "e", "E", "x", "\u066B", "\u0661", "\u00E9"};
+    QString out;
+    for (std::size_t i = 1 + Random.below(12); i > 0; --i)
+        out += QString::fromUtf8(pieces[Random.below(std::size(pieces))]);
+    return out;
+}
