@@ -101,22 +101,22 @@ void place(QWidget& window, QSize outerSize, QMargins frame) {
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameWatch(QWidget& window, QSize outerSize)
-        : QObject(&window), Window(window), OuterSize(outerSize), X11(x11Connection()) {
+        : QObject(&window), m_window(window), m_outerSize(outerSize), m_x11(x11Connection()) {
         window.installEventFilter(this);
-        if (X11) qGuiApp->installNativeEventFilter(this);
+        if (m_x11) qGuiApp->installNativeEventFilter(this);
         watchNativeWindow();
     }
     ~FrameWatch() override {
-        if (X11 && qGuiApp) qGuiApp->removeNativeEventFilter(this);
+        if (m_x11 && qGuiApp) qGuiApp->removeNativeEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (Done || !Native || eventType != "xcb_generic_event_t") return false;
+        if (m_done || !m_native || eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->window == xcb_window_t(Native->winId()) &&
-            change->atom == frameExtentsAtom(X11))
+        if (change->window == xcb_window_t(m_native->winId()) &&
+            change->atom == frameExtentsAtom(m_x11))
             // Not while Qt is in the middle of its X events.
             QMetaObject::invokeMethod(
                 this, [this] { placeIfFramed(); }, Qt::QueuedConnection);
@@ -125,11 +125,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (Done) return false;
-        if (watched == &Window) {
+        if (m_done) return false;
+        if (watched == &m_window) {
             if (event->type() == QEvent::Show) watchNativeWindow();
             if (event->type() == QEvent::Hide) finish();
-        } else if (watched == Native &&
+        } else if (watched == m_native &&
                    (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
                     event->type() == QEvent::Resize)) {
             placeIfFramed();
@@ -140,32 +140,32 @@ protected:
 private:
     // The native window exists only once the window has been shown.
     void watchNativeWindow() {
-        QWindow* native = Window.windowHandle();
-        if (!native || native == Native) return;
-        Native = native;
+        QWindow* native = m_window.windowHandle();
+        if (!native || native == m_native) return;
+        m_native = native;
         native->installEventFilter(this);
     }
 
     void placeIfFramed() {
-        if (Done || !Native || !Native->isExposed()) return;
-        const QMargins frame = knownFrame(Window);
+        if (m_done || !m_native || !m_native->isExposed()) return;
+        const QMargins frame = knownFrame(m_window);
         if (frame.isNull()) return;
         finish();
-        place(Window, OuterSize, frame);
+        place(m_window, m_outerSize, frame);
     }
 
     void finish() {
-        Done = true;
-        Window.removeEventFilter(this);
-        if (Native) Native->removeEventFilter(this);
+        m_done = true;
+        m_window.removeEventFilter(this);
+        if (m_native) m_native->removeEventFilter(this);
         deleteLater();
     }
 
-    QWidget& Window;
-    const QSize OuterSize;
-    xcb_connection_t* const X11;
-    QPointer<QWindow> Native;
-    bool Done = false;
+    QWidget& m_window;
+    const QSize m_outerSize;
+    xcb_connection_t* const m_x11;
+    QPointer<QWindow> m_native;
+    bool m_done = false;
 };
 
 } // namespace
