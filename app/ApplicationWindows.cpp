@@ -30,7 +30,10 @@ void createApplicationWindows() {
     // Once per process: tests start the program many times over.
     if (!qobject_cast<DesignStyle*>(QApplication::style()))
         QApplication::setStyle(new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64"})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Velmora = new TVelmora;

@@ -31,6 +31,8 @@ TVelmora* Velmora = nullptr;
 namespace {
 
 constexpr QSize DesignedOuterSize(632, 453);
+const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int WindowFontPixels = 9;
 constexpr int ReferenceRowPixels = 13;
 
 } // namespace
@@ -38,6 +40,10 @@ constexpr int ReferenceRowPixels = 13;
 TVelmora::TVelmora(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::TVelmora>()), m_sheetIo(*m_ui),
       m_calculator(m_sheetIo) {
+    // The window's own font and colours are in place before its controls exist, so that
+    // they inherit them as they are built rather than being told again one by one.
+    setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
+    setPalette(DesignLook::palette(QApplication::palette()));
     m_ui->setupUi(this);
     applyDesign();
     wireHandlers();
@@ -53,7 +59,6 @@ TVelmora::~TVelmora() {
 // Fonts, colours and auto-sizing are declared in the design; here is only what a design
 // file cannot hold.
 void TVelmora::applyDesign() {
-    setPalette(DesignLook::palette(QApplication::palette()));
     DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
     DesignLook::setColour(m_ui->PageControl1, QPalette::Button, Qt::white);
