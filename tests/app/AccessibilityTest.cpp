@@ -287,7 +287,7 @@ void AccessibilityTest::linkLabelsAreLinksToTheirAddress() {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
     actions->doAction(QAccessibleActionInterface::pressAction());
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
+    QCOMPARE(opened.urls(), (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
 }
 
 void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop_data() {

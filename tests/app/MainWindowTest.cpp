@@ -153,10 +153,10 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     const QPoint blank(368 + 210, 345 + 11);
     QCOMPARE(program.control(sheet)->childAt(blank), nullptr);
     QTest::mouseClick(program.control(sheet), Qt::LeftButton, {}, blank);
-    QVERIFY(opened.Urls.isEmpty());
+    QVERIFY(opened.urls().isEmpty());
     QTest::mouseClick(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(opened.Urls, (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
+    QCOMPARE(opened.urls(), (QList<QUrl>{QUrl(QStringLiteral("https://www.zorvell.example/"))}));
 }
 
 void MainWindowTest::keyboardCyclesTheVisibleSheets_data() {
@@ -262,7 +262,7 @@ void MainWindowTest::exitClosesTheWindowWithoutQuestion() {
     QVERIFY(!Velmora->isVisible());
     QVERIFY(Velmora->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    QVERIFY(boxes.Boxes.isEmpty());
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 void MainWindowTest::closeBoxEndsLikeExit() {
@@ -270,7 +270,7 @@ void MainWindowTest::closeBoxEndsLikeExit() {
     ModalCatcher boxes;
     QVERIFY(Velmora->close());
     QVERIFY(!Velmora->isVisible());
-    QVERIFY(boxes.Boxes.isEmpty());
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 void MainWindowTest::errorReportAddsAPeriod_data() {

@@ -99,7 +99,7 @@ void checkRow(const RunningProgram& program, const char* button, const QStringLi
     ModalCatcher boxes;
     typeAll(program, entries);
     program.click(button);
-    QVERIFY(boxes.Boxes.isEmpty());
+    QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(resultsOf(program, fields), results);
 }
 
@@ -335,7 +335,7 @@ void SheetsTest::flowTotalAddsRepeatsAndResets() {
     program.click("CumFlow");
     totals << program.text("CumCfmText");
     QCOMPARE(totals, (QStringList{"0.62", "1.24", "1.86", "0", "0.62"}));
-    QVERIFY(boxes.Boxes.isEmpty());
+    QVERIFY(boxes.boxes().isEmpty());
 }
 
 void SheetsTest::pressureDropControlsAreHiddenButWork_data() {
@@ -365,7 +365,7 @@ void SheetsTest::pressureDropControlsAreHiddenButWork() {
     for (const QString& entry : entries)
         program.entry(entry.section('=', 0, 0))->setText(entry.section('=', 1));
     program.control<QAbstractButton>("PsidButton")->click();
-    QVERIFY(boxes.Boxes.isEmpty());
+    QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(QStringList{program.text("PsidEdit")}, results);
     // The Cv sheet's own results are not touched.
     QCOMPARE(program.text("VolumeText"), QString());

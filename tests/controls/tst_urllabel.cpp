@@ -55,7 +55,7 @@ private slots:
         label->setURL(Address);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        opened.Urls.clear();
+        opened.clear();
     }
 
     void cleanup() {
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(label->fontColor(), Blue);
         QTest::mouseRelease(window(), Qt::RightButton, {}, onLabel());
         QCOMPARE(label->fontColor(), Blue);
-        QVERIFY(opened.Urls.isEmpty());
+        QVERIFY(opened.urls().isEmpty());
     }
 
     void mouseGestures_data() {
@@ -130,9 +130,9 @@ private slots:
         } else {
             QTest::mouseDClick(window(), Qt::LeftButton, {}, onLabel());
         }
-        QCOMPARE(opened.Urls.size(), opens);
+        QCOMPARE(opened.urls().size(), opens);
         QCOMPARE(clicks.size(), opens);
-        for (const QUrl& url : std::as_const(opened.Urls))
+        for (const QUrl& url : std::as_const(opened.urls()))
             QCOMPARE(url, QUrl(Address));
         QCOMPARE(label->fontColor(), Blue);
     }
@@ -159,7 +159,7 @@ private slots:
         label->setURL(url);
         label->setText(caption);
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(opened.Urls, expected);
+        QCOMPARE(opened.urls(), expected);
     }
 
     void passesTargetUntrimmed_data() {
@@ -175,9 +175,9 @@ private slots:
         label->setText(caption);
         const QString target = url.isEmpty() ? caption : url;
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(opened.Urls.size(), 1);
-        QCOMPARE(opened.Urls.first(), QUrl(target));
-        QVERIFY(opened.Urls.first() != QUrl(target.trimmed()));
+        QCOMPARE(opened.urls().size(), 1);
+        QCOMPARE(opened.urls().first(), QUrl(target));
+        QVERIFY(opened.urls().first() != QUrl(target.trimmed()));
     }
 
     void announcedAsALink_data() {
@@ -217,7 +217,7 @@ private slots:
         QSignalSpy clicks(label, &TUrlLabel::clicked);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.size(), 1);
-        QCOMPARE(opened.Urls, QList<QUrl>{QUrl(value)});
+        QCOMPARE(opened.urls(), QList<QUrl>{QUrl(value)});
     }
 
     void rightClickShowsCopyMenuAtPointer() {
@@ -239,7 +239,7 @@ private slots:
         const QRect item = menu->actionGeometry(menu->actions().value(0));
         QTest::mouseClick(menu, Qt::LeftButton, {}, item.center());
         QCOMPARE(QGuiApplication::clipboard()->text(), Caption);
-        QVERIFY(opened.Urls.isEmpty());
+        QVERIFY(opened.urls().isEmpty());
     }
 
     void usesHandCursorFromTable() {

@@ -75,14 +75,14 @@ bool isDisplayText(const QString& field, const QString& shown) {
 } // namespace
 
 Soak::Soak(quint64 seed, const QString& separator)
-    : Seed(seed), Random(seed), Texts(Random, separator) {}
+    : m_seed(seed), m_random(seed), m_texts(m_random, separator) {}
 
 void Soak::run(quint64 steps) {
     writeNotes();
-    for (Step = 1; Step <= steps && Failures.size() < 20; ++Step)
+    for (m_step = 1; m_step <= steps && m_failures.size() < 20; ++m_step)
         step();
     for (int memo = 0; memo < Memos.size(); ++memo)
-        if (control<QPlainTextEdit>(Memos[memo])->toPlainText() != Notes[memo])
+        if (control<QPlainTextEdit>(Memos[memo])->toPlainText() != m_notes[memo])
             fail(Memos[memo] + " lost the notes typed at the start");
 }
 
@@ -100,7 +100,7 @@ void Soak::step() {
         {3, &Soak::switchSheetAtRandom, false}, // by the mouse or Ctrl+Tab
     };
     const QStringList resultsBefore = textsOf(Results);
-    const Kind& kind = Random.weighted(Kinds);
+    const Kind& kind = m_random.weighted(Kinds);
     (this->*kind.take)();
     checkBoxes(kind.clicks);
     checkResults(resultsBefore, kind.clicks);
@@ -108,17 +108,17 @@ void Soak::step() {
 
 void Soak::typeIntoEntry() {
     const QString name = pickFrom(Entries);
-    QLineEdit* edit = Program.entry(name);
+    QLineEdit* edit = m_program.entry(name);
     const QString before = edit->text();
-    const QString text = Texts.next();
+    const QString text = m_texts.next();
     if (name == QLatin1String("PsidCvEdit")) {
         // Hidden: nobody can type there, but the handler reads it.
         edit->setText(text);
-        ++Actions["text set in the hidden entry"];
+        ++m_actions["text set in the hidden entry"];
     } else {
         revealByUser(edit);
         edit->setFocus();
-        const bool append = Random.below(6) == 0;
+        const bool append = m_random.below(6) == 0;
         if (append)
             edit->end(false);
         else
@@ -131,7 +131,7 @@ void Soak::typeIntoEntry() {
         } else {
             edit->insert(text); // as a paste
         }
-        ++Actions[keys ? "text typed" : "text pasted"];
+        ++m_actions[keys ? "text typed" : "text pasted"];
     }
     if (name == QLatin1String("BoreForce") && edit->text() != before) checkBoreFollows();
     if (name == QLatin1String("PsiText") || name == QLatin1String("Psi2Text"))
@@ -152,14 +152,14 @@ void Soak::chooseUnit() {
     revealByUser(button);
     const bool wasSelected = button->isChecked();
     QTest::mouseClick(button, Qt::LeftButton);
-    ++Actions["unit " + name];
+    ++m_actions["unit " + name];
     if (!button->isChecked()) fail(name + " is not selected after its click");
     if (name.startsWith(QLatin1String("Force")) && !wasSelected) checkBoreFollows();
 }
 
 void Soak::switchSheetAtRandom() {
-    const int sheet = static_cast<int>(Random.below(3));
-    switchSheet(Random.below(2) ? sheet : -1);
+    const int sheet = static_cast<int>(m_random.below(3));
+    switchSheet(m_random.below(2) ? sheet : -1);
 }
 
 void Soak::writeNotes() {
@@ -168,8 +168,8 @@ void Soak::writeNotes() {
         revealByUser(memo);
         memo->setFocus();
         QTest::keyClicks(memo, QStringLiteral("note %1 ").arg(name));
-        memo->insertPlainText(QStringLiteral("\u00FCber \u0661\u0662 \U0001F600 %1").arg(Seed));
-        Notes << memo->toPlainText();
+        memo->insertPlainText(QStringLiteral("\u00FCber \u0661\u0662 \U0001F600 %1").arg(m_seed));
+        m_notes << memo->toPlainText();
     }
 }
 
@@ -190,7 +190,7 @@ void Soak::revealByUser(QWidget* widget) {
     while (sheet && pages()->indexOf(sheet) < 0)
         sheet = sheet->parentWidget();
     for (int attempt = 0; sheet && pages()->currentWidget() != sheet && attempt < 4; ++attempt)
-        switchSheet(Random.below(2) ? pages()->indexOf(sheet) : -1);
+        switchSheet(m_random.below(2) ? pages()->indexOf(sheet) : -1);
 }
 
 // To the given sheet with the mouse on its tab; -1 is Ctrl+Tab (or Ctrl+Shift+Tab).
@@ -199,13 +199,13 @@ void Soak::switchSheet(int sheet) {
     if (sheet >= 0) {
         QTabBar* tabs = pages()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet).center());
-        ++Actions["sheet switch by mouse"];
+        ++m_actions["sheet switch by mouse"];
     } else {
         QWidget* focus = QApplication::focusWidget();
-        const bool back = Random.below(3) == 0;
+        const bool back = m_random.below(3) == 0;
         QTest::keyClick(focus ? focus : pages(), back ? Qt::Key_Backtab : Qt::Key_Tab,
                         back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-        ++Actions["sheet switch by Ctrl+Tab"];
+        ++m_actions["sheet switch by Ctrl+Tab"];
     }
     if (pages()->currentIndex() != before) checkPressuresAgree("a sheet switch");
 }
@@ -214,16 +214,16 @@ void Soak::click(const QString& name) {
     auto* button = control<QAbstractButton>(name);
     if (!button->isHidden()) revealByUser(button);
     const QStringList entries = textsOf(Entries);
-    ResultsAtClick = textsOf(Results);
+    m_resultsAtClick = textsOf(Results);
     const QList<bool> units = unitsSelected();
     const bool noFlowYet = Velmora->calculatorState().CvFlow.kind() == calc::CalcValue::Kind::Empty;
     if (button->isHidden())
         button->click();
     else
         QTest::mouseClick(button, Qt::LeftButton);
-    ++Actions["click " + name];
-    EntriesAtClick = entries;
-    if (textsOf(Entries) != entries && Boxes.Boxes.isEmpty())
+    ++m_actions["click " + name];
+    m_entriesAtClick = entries;
+    if (textsOf(Entries) != entries && m_boxes.boxes().isEmpty())
         fail("clicking " + name + " changed an entry");
     checkMessage(name, noFlowYet);
     if (unitsSelected() != units) fail("clicking " + name + " changed a unit");
@@ -234,7 +234,7 @@ void Soak::click(const QString& name) {
 // bands, the flow total's message exactly while no flow was ever computed.
 void Soak::checkMessage(const QString& name, bool noFlowYet) {
     QString information;
-    for (const ModalCatcher::Box& box : Boxes.Boxes)
+    for (const ModalCatcher::Box& box : m_boxes.boxes())
         if (box.icon == QMessageBox::Information) information = box.text;
     if (name == QLatin1String("CumFlow")) {
         if ((information == NoFlowYet) != noFlowYet)
@@ -243,25 +243,25 @@ void Soak::checkMessage(const QString& name, bool noFlowYet) {
         return;
     }
     if (!Readings.contains(name)) {
-        if (!Boxes.Boxes.isEmpty()) fail(name + " opened a box");
+        if (!m_boxes.boxes().isEmpty()) fail(name + " opened a box");
         return;
     }
     const Reading& reading = Readings[name];
     bool allRead = true;
     for (const QString& entry : reading.entries)
-        allRead = allRead && reads(Program.text(entry));
+        allRead = allRead && reads(m_program.text(entry));
     if (!allRead) {
         if (information != reading.message)
             fail(name + " with an entry that is no number said \"" + information + "\"");
-        if (textsOf(Results) != ResultsAtClick)
+        if (textsOf(Results) != m_resultsAtClick)
             fail(name + " with an entry that is no number changed a result");
         return;
     }
     if (information == reading.message &&
-        !(name == QLatin1String("CvButton") && !reads(Program.text("PSIDropText"))))
+        !(name == QLatin1String("CvButton") && !reads(m_program.text("PSIDropText"))))
         fail(name + " said \"" + information + "\" although every entry is a number");
     if (information == PressureOutOfBands) {
-        const double pressure = calc::numberFromText(Program.text("Psi2Text").toStdString());
+        const double pressure = calc::numberFromText(m_program.text("Psi2Text").toStdString());
         if (pressure >= 0 && pressure <= 120)
             fail(QStringLiteral("a pressure of %1 psi was refused").arg(pressure));
     }
@@ -269,7 +269,7 @@ void Soak::checkMessage(const QString& name, bool noFlowYet) {
 
 // The Cv sheet's bore and unit follow the force sheet's at every change there.
 void Soak::checkBoreFollows() {
-    if (Program.text("BoreText") != Program.text("BoreForce"))
+    if (m_program.text("BoreText") != m_program.text("BoreForce"))
         fail("the Cv sheet's bore does not follow the force sheet's");
     if (control<QRadioButton>("boremm")->isChecked() !=
         control<QRadioButton>("ForceMM")->isChecked())
@@ -283,17 +283,17 @@ void Soak::checkPressuresAgree(const QString& after) {
 }
 
 void Soak::checkBoxes(bool clicked) {
-    const QList<ModalCatcher::Box> shown = Boxes.take();
+    const QList<ModalCatcher::Box> shown = m_boxes.take();
     if (!shown.isEmpty() && !clicked) fail("a box opened without a click");
     if (shown.size() > 1) fail(QStringLiteral("%1 boxes for one click").arg(shown.size()));
     for (const ModalCatcher::Box& box : shown) {
         const bool information = box.icon == QMessageBox::Information;
-        ++BoxesSeen[(information ? "information: " : "error report: ") + box.text];
+        ++m_boxesSeen[(information ? "information: " : "error report: ") + box.text];
         if (information && !Informations.contains(box.text))
             fail("unexpected information: " + box.text);
         if (!information && !FloatingPointReports.contains(box.text))
             fail("an unexpected failure reached the error report: " + box.text);
-        if (textsOf(Entries) != EntriesAtClick) fail("a failed click changed an entry");
+        if (textsOf(Entries) != m_entriesAtClick) fail("a failed click changed an entry");
     }
 }
 
@@ -308,7 +308,7 @@ void Soak::checkResults(const QStringList& before, bool clicked) {
 }
 
 void Soak::fail(const QString& what) {
-    Failures << QStringLiteral("seed %1, step %2: %3").arg(Seed).arg(Step).arg(what);
+    m_failures << QStringLiteral("seed %1, step %2: %3").arg(m_seed).arg(m_step).arg(what);
 }
 
 QTabWidget* Soak::pages() const {
@@ -318,7 +318,7 @@ QTabWidget* Soak::pages() const {
 QStringList Soak::textsOf(const QStringList& names) const {
     QStringList texts;
     for (const QString& name : names)
-        texts << Program.text(name);
+        texts << m_program.text(name);
     return texts;
 }
 
@@ -330,5 +330,5 @@ QList<bool> Soak::unitsSelected() const {
 }
 
 const QString& Soak::pickFrom(const QStringList& names) {
-    return names[static_cast<qsizetype>(Random.below(static_cast<std::size_t>(names.size())))];
+    return names[static_cast<qsizetype>(m_random.below(static_cast<std::size_t>(names.size())))];
 }

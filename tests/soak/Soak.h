@@ -19,13 +19,18 @@ public:
 
     void run(quint64 steps);
 
-    QStringList Failures;
+    const QStringList& failures() const { return m_failures; }
     // How often each action was taken and each box said what, for the summary.
-    QMap<QString, int> Actions;
-    QMap<QString, int> BoxesSeen;
-    quint64 Step = 0;
+    const QMap<QString, int>& actions() const { return m_actions; }
+    const QMap<QString, int>& boxesSeen() const { return m_boxesSeen; }
+    quint64 stepsTaken() const { return m_step - 1; }
 
 private:
+    QStringList m_failures;
+    QMap<QString, int> m_actions;
+    QMap<QString, int> m_boxesSeen;
+    quint64 m_step = 0;
+
     void step();
 
     // The kinds of step.
@@ -51,19 +56,19 @@ private:
     void fail(const QString& what);
 
     template <typename Control = QWidget> Control* control(const QString& name) const {
-        return Program.control<Control>(name);
+        return m_program.control<Control>(name);
     }
     QTabWidget* pages() const;
     QStringList textsOf(const QStringList& names) const;
     QList<bool> unitsSelected() const;
     const QString& pickFrom(const QStringList& names);
 
-    quint64 Seed;
-    SeededRandom Random;
-    TextGenerator Texts;
-    RunningProgram Program;
-    ModalCatcher Boxes;
-    QStringList Notes;
-    QStringList EntriesAtClick;
-    QStringList ResultsAtClick;
+    quint64 m_seed;
+    SeededRandom m_random;
+    TextGenerator m_texts;
+    RunningProgram m_program;
+    ModalCatcher m_boxes;
+    QStringList m_notes;
+    QStringList m_entriesAtClick;
+    QStringList m_resultsAtClick;
 };

@@ -62,18 +62,18 @@ void SoakTest::randomUse() {
     clock.start();
     soak.run(steps);
 
-    qInfo("%llu steps in %.1f s, decimal separator \"%s\", area shown \"%s\"", soak.Step - 1,
+    qInfo("%llu steps in %.1f s, decimal separator \"%s\", area shown \"%s\"", soak.stepsTaken(),
           clock.elapsed() / 1000.0, calc::decimalSeparator().c_str(),
           qPrintable(Velmora->findChild<QLineEdit*>("AreaText")->text()));
-    for (auto it = soak.Actions.cbegin(); it != soak.Actions.cend(); ++it)
+    for (auto it = soak.actions().cbegin(); it != soak.actions().cend(); ++it)
         qInfo("  %6d x %s", it.value(), qPrintable(it.key()));
     int boxes = 0;
-    for (auto it = soak.BoxesSeen.cbegin(); it != soak.BoxesSeen.cend(); ++it) {
+    for (auto it = soak.boxesSeen().cbegin(); it != soak.boxesSeen().cend(); ++it) {
         qInfo("  %6d x %s", it.value(), qPrintable(it.key()));
         boxes += it.value();
     }
     qInfo("%d message boxes", boxes);
-    QVERIFY2(soak.Failures.isEmpty(), qPrintable(soak.Failures.join('\n')));
+    QVERIFY2(soak.failures().isEmpty(), qPrintable(soak.failures().join('\n')));
 }
 
 QTEST_MAIN(SoakTest)

@@ -3,7 +3,7 @@
 #include <iterator>
 
 TextGenerator::TextGenerator(SeededRandom& random, QString separator)
-    : Random(random), Separator(std::move(separator)) {}
+    : m_random(random), m_separator(std::move(separator)) {}
 
 QString TextGenerator::next() {
     struct Kind {
@@ -22,36 +22,36 @@ QString TextGenerator::next() {
         {1, &TextGenerator::blanksAround},      // a number between blanks or tabs
         {5, &TextGenerator::mixture},           // any pieces of the above
     };
-    return (this->*Random.weighted(Kinds).make)();
+    return (this->*m_random.weighted(Kinds).make)();
 }
 
 QString TextGenerator::pick(std::initializer_list<const char*> texts) {
-    return QString::fromUtf8(texts.begin()[Random.below(texts.size())]);
+    return QString::fromUtf8(texts.begin()[m_random.below(texts.size())]);
 }
 
 QString TextGenerator::digits(std::size_t count) {
     QString out;
     for (std::size_t i = 0; i < count; ++i)
-        out += QChar('0' + static_cast<int>(Random.below(10)));
+        out += QChar('0' + static_cast<int>(m_random.below(10)));
     return out;
 }
 
 // Now and then the other separator, as a user of the other convention types it.
 QString TextGenerator::separator() {
-    if (Random.below(10) == 0) return Separator == QLatin1String(".") ? "," : ".";
-    return Separator;
+    if (m_random.below(10) == 0) return m_separator == QLatin1String(".") ? "," : ".";
+    return m_separator;
 }
 
 QString TextGenerator::ordinaryNumber() {
-    QString out = Random.below(8) == 0 ? "-" : "";
-    out += QString::number(Random.below(Random.below(4) == 0 ? 100000 : 200));
-    if (Random.below(2)) out += separator() + digits(1 + Random.below(4));
+    QString out = m_random.below(8) == 0 ? "-" : "";
+    out += QString::number(m_random.below(m_random.below(4) == 0 ? 100000 : 200));
+    if (m_random.below(2)) out += separator() + digits(1 + m_random.below(4));
     return out;
 }
 
 // Up to 129: pressures on both sides of the last band.
 QString TextGenerator::smallWholeNumber() {
-    return QString::number(Random.below(130));
+    return QString::number(m_random.below(130));
 }
 
 // Results whose hundredfold sits at the edge of 32 bits, and their inputs.
@@ -59,21 +59,21 @@ QString TextGenerator::nearRoundingLimit() {
     QString text = pick({"21474836.47", "21474836.475", "21474836.48", "21474836.4849",
                          "2147483.647", "2147483.648", "2147483647", "2147483648", "4294967296",
                          "46340.95", "46341", "214748364.7", "0.01", "0.005"});
-    if (Random.below(3) == 0) text.prepend('-');
-    return text.replace(QLatin1Char('.'), Separator);
+    if (m_random.below(3) == 0) text.prepend('-');
+    return text.replace(QLatin1Char('.'), m_separator);
 }
 
 // 1e308-ish typed in plain digits, on both sides of the largest double, and the tiniest.
 QString TextGenerator::nearDoubleLimit() {
-    switch (Random.below(4)) {
+    switch (m_random.below(4)) {
     case 0:
-        return "1" + QString(300 + Random.below(10), '0');
+        return "1" + QString(300 + m_random.below(10), '0');
     case 1:
         return "17976931348623157" + QString(292, '0');
     case 2:
         return "17976931348623159" + QString(292, '0');
     default:
-        return "0" + Separator + QString(300 + Random.below(30), '0') + "1";
+        return "0" + m_separator + QString(300 + m_random.below(30), '0') + "1";
     }
 }
 
@@ -95,15 +95,15 @@ QString TextGenerator::nonLatin() {
 }
 
 QString TextGenerator::veryLong() {
-    const std::size_t length = 1000 + Random.below(40000);
-    switch (Random.below(3)) {
+    const std::size_t length = 1000 + m_random.below(40000);
+    switch (m_random.below(3)) {
     case 0:
         return digits(length);
     case 1:
-        return "0" + Separator + digits(length);
+        return "0" + m_separator + digits(length);
     default:
         return QString(static_cast<qsizetype>(length),
-                       QChar(static_cast<char16_t>(0x0661 + Random.below(9))));
+                       QChar(static_cast<char16_t>(0x0661 + m_random.below(9))));
     }
 }
 
@@ -115,7 +115,7 @@ QString TextGenerator::mixture() {
     static const char* const pieces[] = {"1", "2", "5", "9", "0", ".",      ",",      "-",
                                          "+", " ", "e", "E", "x", "\u066B", "\u0661", "\u00E9"};
     QString out;
-    for (std::size_t i = 1 + Random.below(12); i > 0; --i)
-        out += QString::fromUtf8(pieces[Random.below(std::size(pieces))]);
+    for (std::size_t i = 1 + m_random.below(12); i > 0; --i)
+        out += QString::fromUtf8(pieces[m_random.below(std::size(pieces))]);
     return out;
 }

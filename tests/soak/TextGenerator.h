@@ -31,6 +31,6 @@ private:
     QString blanksAround();
     QString mixture();
 
-    SeededRandom& Random;
-    QString Separator;
+    SeededRandom& m_random;
+    QString m_separator;
 };

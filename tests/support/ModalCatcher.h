@@ -17,23 +17,24 @@ public:
     };
 
     ModalCatcher() {
-        Timer.setInterval(5);
-        connect(&Timer, &QTimer::timeout, this, &ModalCatcher::answer);
-        Timer.start();
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
+        m_timer.start();
     }
 
-    QList<Box> Boxes;
-
+    // What was shown since the last take().
+    const QList<Box>& boxes() const { return m_boxes; }
     // Takes what was shown since the last call.
-    QList<Box> take() { return std::exchange(Boxes, {}); }
+    QList<Box> take() { return std::exchange(m_boxes, {}); }
 
 private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        Boxes.append({box->windowTitle(), box->text(), box->icon()});
+        m_boxes.append({box->windowTitle(), box->text(), box->icon()});
         box->done(QMessageBox::Ok);
     }
 
-    QTimer Timer;
+    QList<Box> m_boxes;
+    QTimer m_timer;
 };

@@ -10,7 +10,11 @@
 class OpenedUrls : public QObject {
     Q_OBJECT
 public:
-    QList<QUrl> Urls;
+    const QList<QUrl>& urls() const { return m_urls; }
+    void clear() { m_urls.clear(); }
 public slots:
-    void open(const QUrl& url) { Urls << url; }
+    void open(const QUrl& url) { m_urls << url; }
+
+private:
+    QList<QUrl> m_urls;
 };
