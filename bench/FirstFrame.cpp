@@ -50,8 +50,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen) {
-            seen = true;
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
             QTimer::singleShot(0, this, &FirstPaintFilter::report);
         }
         return QObject::eventFilter(watched, event);
@@ -66,7 +66,7 @@ private:
         std::_Exit(EXIT_SUCCESS);
     }
 
-    bool seen = false;
+    bool m_seen = false;
 };
 
 } // namespace
