@@ -29,7 +29,8 @@ void createApplicationWindows() {
                               QStringLiteral("Liberation Serif"));
     // Once per process: tests start the program many times over.
     if (!qobject_cast<DesignStyle*>(QApplication::style()))
-        QApplication::setStyle(new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
+        QApplication::setStyle(
+            new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
     QIcon icon;
     for (const char* size : {"16", "32", "48", "64"})
         icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(QLatin1String(size)));

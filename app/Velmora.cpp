@@ -241,7 +241,7 @@ void TVelmora::BoreForceChange(QObject*) {
 
 void TVelmora::PSIDropTextChange(QObject*) {
     m_ui->UserDropLabel->setText(QStringLiteral("(") + m_ui->PSIDropText->text() +
-                               QStringLiteral(" psi drop)"));
+                                 QStringLiteral(" psi drop)"));
     m_ui->UserDropLabel->adjustSize(); // the caption may outgrow its designed width
     // The caption says at which drop the Cv holds; a screen reader hears it with the result.
     m_ui->UserDropText->setAccessibleDescription(m_ui->UserDropLabel->text());

@@ -2,7 +2,8 @@
 
 #include "ui_AboutBox.h"
 
-TAboutBox::TAboutBox(QWidget* parent) : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
+TAboutBox::TAboutBox(QWidget* parent)
+    : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
     m_ui->setupUi(this);
     finishDesign();
 }

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

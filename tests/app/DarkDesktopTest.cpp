@@ -37,8 +37,8 @@ const QColor Silver(192, 192, 192);
 // A dark scheme like those of the desktops: light text on dark grey.
 QPalette darkPalette() {
     QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                            QPalette::BrightText})
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
         dark.setColor(role, QColor(230, 230, 230));
     dark.setColor(QPalette::Base, QColor(36, 36, 36));
     dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
@@ -90,9 +90,9 @@ void DarkDesktopTest::everyControlIsReadable() {
             const QColor text = palette.color(control->foregroundRole());
             const QColor back = palette.color(control->backgroundRole());
             if (contrast(text, back) < 4.5)
-                QFAIL(qPrintable(QStringLiteral("%1 in %2: %3 on %4")
-                                     .arg(control->objectName(), top->objectName(),
-                                          text.name(), back.name())));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 in %2: %3 on %4")
+                        .arg(control->objectName(), top->objectName(), text.name(), back.name())));
         }
     }
 }
@@ -107,14 +107,14 @@ void DarkDesktopTest::designedColours_data() {
             << QString::fromLatin1(window) << QString::fromLatin1(control) << text << back;
     };
     row("Velmora", "", Black, White);
-    for (const char* plain : {"BoreSheet", "ForceSheet", "CvSheet", "BoreSize", "ForceGroupBox",
-                              "Cvrating", "Panel3", "ForcePanel", "Panel4", "Label13", "cfmlabel",
-                              "ForceInch", "boremm"})
+    for (const char* plain :
+         {"BoreSheet", "ForceSheet", "CvSheet", "BoreSize", "ForceGroupBox", "Cvrating", "Panel3",
+          "ForcePanel", "Panel4", "Label13", "cfmlabel", "ForceInch", "boremm"})
         row("Velmora", plain, Black, White);
     for (const char* entry : {"PsiText", "SafetyText", "RodForceText", "Psi2Text", "PsidCvEdit"})
         row("Velmora", entry, Blue, White);
-    for (const char* result : {"AreaText", "PushForce", "CfmText", "CumCfmText", "Memo1",
-                               "DateTimePicker2"})
+    for (const char* result :
+         {"AreaText", "PushForce", "CfmText", "CumCfmText", "Memo1", "DateTimePicker2"})
         row("Velmora", result, Black, White);
     row("Velmora", "PsidEdit", Black, Silver);
     row("Velmora", "StaticText2", Navy, White);
@@ -176,11 +176,15 @@ void DarkDesktopTest::paintedInteriorsAreWhite() {
 void DarkDesktopTest::paintedCaptionsAreDark_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    for (const char* control : {"Label13", "BoreButton", "BoreSize", "ForceMM", "cfmlabel", "Reset"})
+    for (const char* control :
+         {"Label13", "BoreButton", "BoreSize", "ForceMM", "cfmlabel", "Reset"})
         QTest::newRow(control) << "Velmora" << control;
-    QTest::newRow("disclaimer OK") << "AboutBox" << "OKButton";
-    QTest::newRow("disclaimer text") << "AboutBox" << "RichEdit1";
-    QTest::newRow("contact text") << "AboutBox1" << "RichEdit1";
+    QTest::newRow("disclaimer OK") << "AboutBox"
+                                   << "OKButton";
+    QTest::newRow("disclaimer text") << "AboutBox"
+                                     << "RichEdit1";
+    QTest::newRow("contact text") << "AboutBox1"
+                                  << "RichEdit1";
 }
 
 // The darkest pixel of a caption is its text, dark enough to read on white.

@@ -47,12 +47,13 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
         row(control, false, "ForceSheet");
         row(control, true, "CvSheet");
     }
-    for (const char* control : {"ForceInch", "PushForce", "NFPA", "DISPOSABLE", "ISO", "Memo2",
-                                "DateTimePicker2"}) {
+    for (const char* control :
+         {"ForceInch", "PushForce", "NFPA", "DISPOSABLE", "ISO", "Memo2", "DateTimePicker2"}) {
         row(control, false, "CvSheet");
         row(control, true, "BoreSheet");
     }
-    for (const char* control : {"boreinch", "CvButton", "UserDropText", "Memo3", "DateTimePicker3"}) {
+    for (const char* control :
+         {"boreinch", "CvButton", "UserDropText", "Memo3", "DateTimePicker3"}) {
         row(control, false, "BoreSheet");
         row(control, true, "ForceSheet");
     }
