@@ -32,8 +32,8 @@ void createApplicationWindows() {
         QApplication::setStyle(
             new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64"})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(QLatin1String(size)));
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 

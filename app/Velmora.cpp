@@ -11,7 +11,6 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
-#include "dialogs/ModalDialog.h"
 #include "ui_Velmora.h"
 
 #include <QAbstractItemView>

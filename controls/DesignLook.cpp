@@ -14,6 +14,7 @@ namespace {
 
 const QColor ButtonFace{240, 240, 240};
 const QColor DisabledText{120, 120, 120};
+const QColor LinkBlue{0, 0, 255};
 
 } // namespace
 
@@ -30,7 +31,7 @@ QPalette palette(const QPalette& desktop) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::PlaceholderText, DisabledText);
-        palette.setColor(group, QPalette::Link, EntryBlue);
+        palette.setColor(group, QPalette::Link, LinkBlue);
         palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));
         palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
         palette.setColor(group, QPalette::ToolTipText, Qt::black);
@@ -41,11 +42,9 @@ QPalette palette(const QPalette& desktop) {
     return palette;
 }
 
-QFont pixelFont(const QString& family, int pixelHeight, bool bold, bool underline) {
+QFont pixelFont(const QString& family, int pixelHeight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setUnderline(underline);
     return font;
 }
 

@@ -11,15 +11,13 @@ class QWidget;
 namespace DesignLook {
 
 inline const QColor Navy{0, 0, 128};
-inline const QColor EntryBlue{0, 0, 255};
-inline const QColor Silver{192, 192, 192};
 
 // White windows and fields, black text, light grey buttons; selections keep the
 // desktop's highlight colours, so they look like every other selection on it.
 QPalette palette(const QPalette& desktop);
 
 // A font given by its character height in pixels, as the designs are.
-QFont pixelFont(const QString& family, int pixelHeight, bool bold = false, bool underline = false);
+QFont pixelFont(const QString& family, int pixelHeight);
 
 // Sets one colour of the widget's palette; the others stay inherited.
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);

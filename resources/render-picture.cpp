@@ -1,5 +1,5 @@
-// Renders an SVG picture to a PNG at build time, so the program decodes a small bitmap at
-// start-up instead of loading the SVG module and drawing the picture for every control.
+// Renders an SVG picture to a PNG at build time: the pictures the program shows at start-up,
+// so it decodes small bitmaps instead of loading the SVG module, and the desktop icons.
 // Usage: render-picture <picture.svg> <picture.png> [<size>]
 // Without a size the picture keeps its own (its width and height); with one it is square.
 // The pixels are those of Qt's SVG image reader, which the program used to draw them with.
