@@ -6,6 +6,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/NamedChild.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,13 +31,8 @@ void save(const QPixmap& picture, const char* name) {
     if (!picture.save(path)) qFatal("cannot write %s", qPrintable(path));
 }
 
-QWidget* control(const char* name) {
-    return Velmora->findChild<QWidget*>(QLatin1String(name));
-}
-
 void showSheet(const char* name) {
-    Velmora->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
-        ->setCurrentWidget(control(name));
+    namedChild<QTabWidget>(*Velmora, "PageControl1")->setCurrentWidget(namedChild(*Velmora, name));
     settle();
 }
 
@@ -64,7 +60,7 @@ int main(int argc, char* argv[]) {
     save(Velmora->grab(), "main-window.png");
     showSheet("ForceSheet");
     save(Velmora->grab(), "force-sheet.png");
-    auto* nfpa = static_cast<QComboBox*>(control("NFPA"));
+    auto* nfpa = namedChild<QComboBox>(*Velmora, "NFPA");
     nfpa->showPopup();
     settle();
     save(screenOverWindow(), "force-sheet-list-open.png");
@@ -73,11 +69,11 @@ int main(int argc, char* argv[]) {
     save(Velmora->grab(), "cv-sheet.png");
 
     // The sheet the user never reaches: opened here for the picture only.
-    auto* pages = Velmora->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    const int hidden = pages->indexOf(control("TabSheet1"));
+    auto* pages = namedChild<QTabWidget>(*Velmora, "PageControl1");
+    const int hidden = pages->indexOf(namedChild(*Velmora, "TabSheet1"));
     pages->setTabEnabled(hidden, true);
     showSheet("TabSheet1");
-    save(control("TabSheet1")->grab(), "additional-information-sheet.png");
+    save(namedChild(*Velmora, "TabSheet1")->grab(), "additional-information-sheet.png");
     pages->setTabEnabled(hidden, false);
     showSheet("BoreSheet");
 
