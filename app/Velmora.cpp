@@ -60,7 +60,7 @@ TVelmora::~TVelmora() {
 void TVelmora::applyDesign() {
     DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
-    DesignLook::setColour(m_ui->PageControl1, QPalette::Button, Qt::white);
+    DesignLook::setColour(m_ui->PageControl1, QPalette::Button, DesignLook::White);
     resize(DesignedOuterSize);
 
     // The fourth sheet is part of the design but never reachable: no tab, and
@@ -87,7 +87,7 @@ void TVelmora::applyDesign() {
 
     QPalette hatch = m_ui->Shape1->palette();
     hatch.setBrush(QPalette::Window, QBrush(DesignLook::Navy, Qt::DiagCrossPattern));
-    hatch.setColor(QPalette::WindowText, Qt::black);
+    hatch.setColor(QPalette::WindowText, DesignLook::Black);
     m_ui->Shape1->setPalette(hatch);
     m_ui->Shape1->setAutoFillBackground(true);
     m_ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);

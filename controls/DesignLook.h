@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/DesignColours.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -9,8 +11,6 @@ class QWidget;
 
 // The program's windows are drawn as designed, light, whatever colours the desktop uses.
 namespace DesignLook {
-
-inline const QColor Navy{0, 0, 128};
 
 // White windows and fields, black text, light grey buttons; selections keep the
 // desktop's highlight colours, so they look like every other selection on it.
@@ -28,6 +28,8 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 //   textColour  QColor  the colour of the control's text (a list's items too)
 //   baseColour  QColor  the background of an entry
 //   autoSize    bool    the control sizes itself to its caption, once its font is known
+// Any other dynamic property, or one of these with a value of another type, is reported
+// with a warning naming the control and the property, and changes nothing.
 void applyDeclaredLook(QWidget& root);
 
 } // namespace DesignLook

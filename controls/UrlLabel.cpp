@@ -42,7 +42,7 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
         ScreenCursors::setCursor(ScreenCursors::Hand, QCursor(hand, HandHotSpotX, HandHotSpotY));
     setCursor(ScreenCursors::cursor(ScreenCursors::Hand));
 
-    setFontColor(QColor(0, 0, 255));
+    setFontColour(DesignLook::LinkBlue);
     // Underlined and nothing else; family and size still come from the parent until a
     // design sets them.
     QFont linkFont;
@@ -60,13 +60,13 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
 
 TUrlLabel::~TUrlLabel() = default;
 
-QColor TUrlLabel::fontColor() const {
+QColor TUrlLabel::fontColour() const {
     return palette().color(QPalette::WindowText);
 }
 
-void TUrlLabel::setFontColor(const QColor& color) {
+void TUrlLabel::setFontColour(const QColor& colour) {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
 }
 
@@ -83,8 +83,8 @@ void TUrlLabel::click() {
 }
 
 void TUrlLabel::pressLeft() {
-    SavedColor = fontColor();
-    setFontColor(ActiveColor);
+    SavedColor = fontColour();
+    setFontColour(ActiveColor);
     m_leftHeld = true;
 }
 
@@ -114,7 +114,7 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
         m_leftHeld = false;
         // The active colour stays on while the address is being opened.
         if (isClick) click();
-        setFontColor(SavedColor);
+        setFontColour(SavedColor);
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/DesignColours.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -12,7 +14,7 @@ class QMenu;
 class TUrlLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE setURL)
-    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
+    Q_PROPERTY(QColor ActiveColor READ activeColour WRITE setActiveColour)
 
 public:
     explicit TUrlLabel(QWidget* parent = nullptr);
@@ -24,12 +26,12 @@ public:
     // What a click opens: the address, or the caption when the address is blank.
     QString target() const;
 
-    QColor activeColor() const { return ActiveColor; }
-    void setActiveColor(const QColor& color) { ActiveColor = color; }
+    QColor activeColour() const { return ActiveColor; }
+    void setActiveColour(const QColor& colour) { ActiveColor = colour; }
 
     // The colour the caption is drawn in.
-    QColor fontColor() const;
-    void setFontColor(const QColor& color);
+    QColor fontColour() const;
+    void setFontColour(const QColor& colour);
 
 signals:
     // A left press and release inside the label; raised before the address is opened.
@@ -53,9 +55,9 @@ private:
 
     QString m_url;
     // Text colour saved when the left button goes down, put back when it comes up.
-    QColor SavedColor{0, 0, 0};
+    QColor SavedColor = DesignLook::Black;
     // Text colour while the left button is held down on the label.
-    QColor ActiveColor{128, 0, 128};
+    QColor ActiveColor = DesignLook::Purple;
     QMenu* LinkMenu = nullptr;
     QAction* CopyItem = nullptr;
     // The left button is down and went down on the label.

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // What a screen reader hears: the names, descriptions, roles and label relations Qt's
 // accessibility interfaces report for the real windows.
 class AccessibilityTest : public QObject {
@@ -40,21 +42,9 @@ private:
 
 namespace {
 
-QWidget* window(const QString& name) {
-    if (name == u"Velmora") return Velmora;
-    if (name == u"AboutBox") return AboutBox;
-    if (name == u"AboutBox1") return AboutBox1;
-    if (name == u"AboutBox2") return AboutBox2;
-    qFatal("no window %s", qPrintable(name));
-}
-
 // "Window/Control", as the rows name them.
 QWidget* control(const QString& path) {
-    const QStringList parts = path.split(u'/');
-    QWidget* top = window(parts.at(0));
-    auto* found = top->findChild<QWidget*>(parts.at(1));
-    if (!found) qFatal("no control %s", qPrintable(path));
-    return found;
+    return namedChild(*namedWindow(path.section(u'/', 0, 0)), path.section(u'/', 1));
 }
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -85,7 +75,8 @@ void AccessibilityTest::controlsAreAnnounced_data() {
     const auto link = QAccessible::Link;
     const auto row = [](const char* path, const char* name, const char* description,
                         QAccessible::Role role) {
-        QTest::newRow(path) << QString(name) << QString(description) << role;
+        QTest::newRow(path) << QString::fromLatin1(name) << QString::fromLatin1(description)
+                            << role;
     };
 
     // Bore sheet
@@ -201,8 +192,7 @@ void AccessibilityTest::captionsLabelTheirControls() {
     QFETCH(QString, caption);
     const QString path = QString::fromLatin1(QTest::currentDataTag());
     QWidget* labelled = control(path);
-    auto* label = window(path.section(u'/', 0, 0))->findChild<QLabel*>(caption);
-    QVERIFY(label);
+    auto* label = namedChild<QLabel>(*namedWindow(path.section(u'/', 0, 0)), caption);
     QCOMPARE(label->buddy(), labelled);
     // A mnemonic would hide a character of the caption and grab a key.
     QVERIFY(!label->text().contains(u'&'));
@@ -228,7 +218,7 @@ void AccessibilityTest::everyKeyboardControlIsNamed_data() {
 
 void AccessibilityTest::everyKeyboardControlIsNamed() {
     QFETCH(QString, oneOfThem);
-    QWidget* top = window(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* top = namedWindow(QTest::currentDataTag());
     QStringList checked;
     for (QWidget* w : top->findChildren<QWidget*>()) {
         // Popups are windows of their own; parts with a focus proxy hand the focus on.
@@ -259,8 +249,8 @@ void AccessibilityTest::tabRowSitsInTheNamedSheets() {
     for (int i = 0; i < row->childCount(); ++i)
         if (row->child(i)->role() == QAccessible::PageTab)
             tabs << row->child(i)->text(QAccessible::Name);
-    QCOMPARE(tabs, (QStringList{"Cylinder Bore Size", "Cylinder Force", "Valve Cv Rating",
-                                "Additional Information"}));
+    QCOMPARE(tabs, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s,
+                                u"Additional Information"_s}));
 }
 
 void AccessibilityTest::linkLabelsAreLinksToTheirAddress_data() {
@@ -294,7 +284,8 @@ void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop_data() {
     QTest::addColumn<QString>("drop");
     QTest::addColumn<QString>("description");
     const auto row = [](const char* drop, const char* description) {
-        QTest::newRow(*drop ? drop : "erased") << QString(drop) << QString(description);
+        QTest::newRow(*drop ? drop : "erased")
+            << QString::fromLatin1(drop) << QString::fromLatin1(description);
     };
     row("7", "(7 psi drop)");
     row("12.5", "(12.5 psi drop)");

@@ -64,12 +64,8 @@ QList<QWidget*> programWindows() {
 }
 
 QWidget* findControl(const QString& window, const QString& name) {
-    for (QWidget* top : programWindows()) {
-        if (top->objectName() != window) continue;
-        if (name.isEmpty()) return top;
-        if (auto* found = top->findChild<QWidget*>(name)) return found;
-    }
-    qFatal("no control %s in %s", qPrintable(name), qPrintable(window));
+    QWidget* top = namedWindow(window);
+    return name.isEmpty() ? top : namedChild(*top, name);
 }
 
 } // namespace
@@ -103,7 +99,7 @@ void DarkDesktopTest::designedColours_data() {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
     const auto row = [](const char* window, const char* control, QColor text, QColor back) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(window, control)))
+        QTest::addRow("%s %s", window, control)
             << QString::fromLatin1(window) << QString::fromLatin1(control) << text << back;
     };
     row("Velmora", "", Black, White);

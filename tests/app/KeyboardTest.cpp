@@ -4,6 +4,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The window used from the keyboard alone.
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -40,7 +42,7 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
     QTest::addColumn<bool>("back");
     QTest::addColumn<QString>("sheet");
     const auto row = [](const char* control, bool back, const char* sheet) {
-        QTest::newRow(qPrintable(QString::fromLatin1(control) + (back ? ", back" : ", next")))
+        QTest::addRow("%s, %s", control, back ? "back" : "next")
             << QString::fromLatin1(control) << back << QString::fromLatin1(sheet);
     };
     for (const char* control : {"PsiText", "BoreButton", "Memo1", "DateTimePicker1"}) {
@@ -81,17 +83,19 @@ void KeyboardTest::tabVisitsExactlyTheDesignedStops_data() {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QStringList>("stops");
     const auto row = [](const char* sheet, const QStringList& stops) {
-        QTest::newRow(sheet) << QString(sheet) << stops;
+        QTest::newRow(sheet) << QString::fromLatin1(sheet) << stops;
     };
-    const QStringList bore{"PsiText",    "ForceText", "SafetyText",
-                           "BoreButton", "Memo1",     "DateTimePicker1"};
+    const QStringList bore{u"PsiText"_s,    u"ForceText"_s, u"SafetyText"_s,
+                           u"BoreButton"_s, u"Memo1"_s,     u"DateTimePicker1"_s};
     // Of a group of unit buttons only the selected one is a stop.
-    const QStringList force{"PushForce",  "PullForce",    "ForceInch",   "ForcePsi",
-                            "BoreForce",  "RodForceText", "ForceButton", "NFPA",
-                            "DISPOSABLE", "ISO",          "Memo2",       "DateTimePicker2"};
-    const QStringList cv{"Psi2Text", "TempText",     "BoreText",    "StrokeText",     "TimeText",
-                         "boreinch", "NumCylText",   "PSIDropText", "CvButton",       "CumFlow",
-                         "Reset",    "UserDropText", "Memo3",       "DateTimePicker3"};
+    const QStringList force{u"PushForce"_s,   u"PullForce"_s, u"ForceInch"_s,
+                            u"ForcePsi"_s,    u"BoreForce"_s, u"RodForceText"_s,
+                            u"ForceButton"_s, u"NFPA"_s,      u"DISPOSABLE"_s,
+                            u"ISO"_s,         u"Memo2"_s,     u"DateTimePicker2"_s};
+    const QStringList cv{u"Psi2Text"_s, u"TempText"_s,       u"BoreText"_s,   u"StrokeText"_s,
+                         u"TimeText"_s, u"boreinch"_s,       u"NumCylText"_s, u"PSIDropText"_s,
+                         u"CvButton"_s, u"CumFlow"_s,        u"Reset"_s,      u"UserDropText"_s,
+                         u"Memo3"_s,    u"DateTimePicker3"_s};
     row("BoreSheet", bore);
     row("ForceSheet", force);
     row("CvSheet", cv);

@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -60,7 +62,8 @@ void MainWindowTest::startsWithTheBoreSheetAndThreeTabs() {
     QStringList shown;
     for (int i = 0; i < pages->count(); ++i)
         if (pages->isTabVisible(i)) shown << pages->tabText(i);
-    QCOMPARE(shown, (QStringList{"Cylinder Bore Size", "Cylinder Force", "Valve Cv Rating"}));
+    QCOMPARE(shown,
+             (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
     const int hidden = pages->indexOf(program.control("TabSheet1"));
     QCOMPARE(pages->tabText(hidden), QStringLiteral("Additional Information"));
     QVERIFY(!pages->isTabEnabled(hidden));
@@ -92,9 +95,9 @@ void MainWindowTest::menuShowsOnlyExitDisclaimerAndContact() {
             QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->text()));
             if (item->isVisible()) items << item->text();
         }
-        seen << top->text() + ": " + items.join(", ");
+        seen << top->text() + u": "_s + items.join(u", "_s);
     }
-    QCOMPARE(seen, (QStringList{"&File: E&xit", "&Help: Disclaimer, Contact Information"}));
+    QCOMPARE(seen, (QStringList{u"&File: E&xit"_s, u"&Help: Disclaimer, Contact Information"_s}));
     QVERIFY(!program.control<QAction>("Print2")->isVisible());
     QVERIFY(!program.control<QAction>("HelpFile1")->isVisible());
 }
@@ -120,7 +123,7 @@ void MainWindowTest::eachSheetLinksToTheMaker_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("sheet");
     const auto row = [](const char* label, const char* sheet) {
-        QTest::newRow(label) << QString(label) << QString(sheet);
+        QTest::newRow(label) << QString::fromUtf8(label) << QString::fromUtf8(sheet);
     };
     row("UrlLabel1", "BoreSheet");
     row("UrlLabel2", "ForceSheet");
@@ -142,7 +145,7 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     QCOMPARE(link->font().pixelSize(), 20);
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().family(), QStringLiteral("Times New Roman"));
-    QCOMPARE(link->fontColor(), QColor(0, 0, 255));
+    QCOMPARE(link->fontColour(), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));
 
@@ -193,7 +196,7 @@ void MainWindowTest::notesStayAcrossSheetChanges() {
     RunningProgram program;
     auto* memo = program.control<QPlainTextEdit>("Memo2");
     program.reveal(memo);
-    QTest::keyClicks(memo, "bracket B, 3 cylinders");
+    QTest::keyClicks(memo, u"bracket B, 3 cylinders"_s);
     program.reveal(program.control("CvSheet"));
     program.reveal(program.control("BoreSheet"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("bracket B, 3 cylinders"));
@@ -224,7 +227,7 @@ void MainWindowTest::helpMenuOpensItsDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
     const auto row = [](const char* item, const char* caption) {
-        QTest::newRow(item) << QString(item) << QString(caption);
+        QTest::newRow(item) << QString::fromUtf8(item) << QString::fromUtf8(caption);
     };
     row("AboutVelmora1", "Disclaimer");
     row("AboutQuenlin1", "Contact Information");

@@ -27,10 +27,10 @@ void MirroringTest::pressureTypedOnBoreOrCvSheetReachesAllThree_data() {
     QTest::addColumn<QString>("typedInto");
     QTest::addColumn<QString>("text");
     for (const char* entry : {"PsiText", "Psi2Text"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 number").arg(entry))) << entry << "75";
-        QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(entry))) << entry << "";
-        QTest::newRow(qPrintable(QStringLiteral("%1 letters").arg(entry))) << entry << "abc";
-        QTest::newRow(qPrintable(QStringLiteral("%1 blanks").arg(entry))) << entry << "  8 0 ";
+        QTest::addRow("%s number", entry) << entry << "75";
+        QTest::addRow("%s empty", entry) << entry << "";
+        QTest::addRow("%s letters", entry) << entry << "abc";
+        QTest::addRow("%s blanks", entry) << entry << "  8 0 ";
     }
 }
 

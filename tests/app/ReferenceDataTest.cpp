@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The reference lists of the force sheet and the hidden pipe-flow sheet: display only.
 class ReferenceDataTest : public QObject {
     Q_OBJECT
@@ -26,7 +28,8 @@ void ReferenceDataTest::listsHoldTheirItems_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("last");
     const auto row = [](const char* list, int count, const char* second, const char* last) {
-        QTest::newRow(list) << QString(list) << count << QString(second) << QString(last);
+        QTest::newRow(list) << QString::fromUtf8(list) << count << QString::fromUtf8(second)
+                            << QString::fromUtf8(last);
     };
     row("NFPA", 11, "1.50 Bore___.625 Rod", "12.0 Bore___2.00 Rod");
     row("DISPOSABLE", 10, ".4375 Bore___0.18 Rod", "2.000 Bore___0.62 Rod");
@@ -109,7 +112,7 @@ void ReferenceDataTest::keyboardOrderOfTheLists() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"NFPA", "DISPOSABLE", "ISO", "Memo2"}));
+    QCOMPARE(order, (QStringList{u"NFPA"_s, u"DISPOSABLE"_s, u"ISO"_s, u"Memo2"_s}));
 }
 
 void ReferenceDataTest::pickingAnItemChangesNothingElse() {
@@ -117,7 +120,7 @@ void ReferenceDataTest::pickingAnItemChangesNothingElse() {
     const auto snapshot = [] {
         QStringList texts;
         for (QLineEdit* edit : Velmora->findChildren<QLineEdit*>())
-            texts << edit->objectName() + "=" + edit->text();
+            texts << edit->objectName() + u"="_s + edit->text();
         texts.sort();
         return texts;
     };

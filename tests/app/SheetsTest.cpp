@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 // The calculator sheets driven as a user does: typing into the entries, clicking the
 // buttons, reading the result fields and the boxes that open.
 class SheetsTest : public QObject {
@@ -44,29 +46,34 @@ namespace {
 
 // Each sheet's entries by the short names the rows use; "mm" is the unit button to click.
 const QMap<QString, QString> BoreEntries{
-    {"psi", "PsiText"}, {"force", "ForceText"}, {"safety", "SafetyText"}};
-const QMap<QString, QString> ForceEntries{
-    {"psi", "ForcePsi"}, {"bore", "BoreForce"}, {"rod", "RodForceText"}, {"mm", "ForceMM"}};
+    {u"psi"_s, u"PsiText"_s}, {u"force"_s, u"ForceText"_s}, {u"safety"_s, u"SafetyText"_s}};
+const QMap<QString, QString> ForceEntries{{u"psi"_s, u"ForcePsi"_s},
+                                          {u"bore"_s, u"BoreForce"_s},
+                                          {u"rod"_s, u"RodForceText"_s},
+                                          {u"mm"_s, u"ForceMM"_s}};
 const QMap<QString, QString> CvEntries{
-    {"psi", "Psi2Text"},      {"temp", "TempText"}, {"bore", "BoreText"},
-    {"stroke", "StrokeText"}, {"time", "TimeText"}, {"cylinders", "NumCylText"},
-    {"drop", "PSIDropText"},  {"cv", "PsidCvEdit"}, {"mm", "boremm"}};
+    {u"psi"_s, u"Psi2Text"_s},      {u"temp"_s, u"TempText"_s}, {u"bore"_s, u"BoreText"_s},
+    {u"stroke"_s, u"StrokeText"_s}, {u"time"_s, u"TimeText"_s}, {u"cylinders"_s, u"NumCylText"_s},
+    {u"drop"_s, u"PSIDropText"_s},  {u"cv"_s, u"PsidCvEdit"_s}, {u"mm"_s, u"boremm"_s}};
 
 // Adds a row written with a point twice: as it is, and with commas for a user whose decimal
 // separator is the comma. `entries` ("psi=80 mm") and `results` are separated by blanks.
 void addSeparatorRows(const QMap<QString, QString>& names, const char* entries,
                       const char* results) {
     for (const bool comma : {false, true}) {
-        const auto local = [comma](QString text) { return comma ? text.replace('.', ',') : text; };
+        const auto local = [comma](QString text) {
+            return comma ? text.replace(u'.', u',') : text;
+        };
         QStringList typed;
-        for (const QString& entry : QString(entries).split(' ', Qt::SkipEmptyParts)) {
-            const QString name = entry.section('=', 0, 0);
+        for (const QString& entry : QString::fromUtf8(entries).split(u' ', Qt::SkipEmptyParts)) {
+            const QString name = entry.section(u'=', 0, 0);
             if (!names.contains(name)) qFatal("no entry %s", qPrintable(name));
             typed << names[name] + local(entry.mid(name.size()));
         }
-        const QString what = *entries ? local(entries) : QStringLiteral("start-up entries");
-        QTest::newRow(qPrintable(comma ? "comma, " + what : what))
-            << comma << typed << local(results).split(' ');
+        const QString what =
+            *entries ? local(QString::fromUtf8(entries)) : QStringLiteral("start-up entries");
+        QTest::newRow(qPrintable(comma ? u"comma, "_s + what : what))
+            << comma << typed << local(QString::fromUtf8(results)).split(u' ');
     }
 }
 
@@ -78,8 +85,8 @@ void useSeparator(bool comma) {
 // Types "name=text" entries and clicks the buttons named alone.
 void typeAll(const RunningProgram& program, const QStringList& entries) {
     for (const QString& entry : entries) {
-        if (entry.contains('='))
-            program.type(entry.section('=', 0, 0), entry.section('=', 1));
+        if (entry.contains(u'='))
+            program.type(entry.section(u'=', 0, 0), entry.section(u'=', 1));
         else
             program.click(entry);
     }
@@ -109,8 +116,8 @@ void SheetsTest::initialNumbersUseTheUsersSeparator_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("safety");
     QTest::addColumn<QString>("rod");
-    QTest::newRow("point") << false << "1.5" << "0.625";
-    QTest::newRow("comma") << true << "1,5" << "0,625";
+    QTest::newRow("point") << false << u"1.5"_s << u"0.625"_s;
+    QTest::newRow("comma") << true << u"1,5"_s << u"0,625"_s;
 }
 
 void SheetsTest::initialNumbersUseTheUsersSeparator() {
@@ -144,15 +151,15 @@ void SheetsTest::boreSheetShowsItsResults() {
     QFETCH(bool, comma);
     useSeparator(comma);
     RunningProgram program;
-    checkRow(program, "BoreButton", {"AreaText", "BoreInchText", "BoreMMText"});
+    checkRow(program, "BoreButton", {u"AreaText"_s, u"BoreInchText"_s, u"BoreMMText"_s});
 }
 
 void SheetsTest::boreSheetFailures() {
     RunningProgram program;
     ModalCatcher boxes;
-    const QStringList fields{"AreaText", "BoreInchText", "BoreMMText"};
+    const QStringList fields{u"AreaText"_s, u"BoreInchText"_s, u"BoreMMText"_s};
     program.click("BoreButton");
-    QCOMPARE(resultsOf(program, fields), (QStringList{"2.5", "1.78", "45"}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"2.5"_s, u"1.78"_s, u"45"_s}));
 
     // Not a number: the information box, and no field changes.
     program.type("SafetyText", "");
@@ -167,7 +174,7 @@ void SheetsTest::boreSheetFailures() {
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.text, QStringLiteral("Please enter numeric values only."));
     }
-    QCOMPARE(resultsOf(program, fields), (QStringList{"2.5", "1.78", "45"}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"2.5"_s, u"1.78"_s, u"45"_s}));
     QCOMPARE(program.text("PsiText"), QStringLiteral("60 psi"));
 
     // A zero pressure: the general error report; the fields keep their texts.
@@ -178,7 +185,7 @@ void SheetsTest::boreSheetFailures() {
     QCOMPARE(shown[0].caption, QStringLiteral("Calculator"));
     QCOMPARE(shown[0].icon, QMessageBox::Critical);
     QCOMPARE(shown[0].text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(resultsOf(program, fields), (QStringList{"2.5", "1.78", "45"}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"2.5"_s, u"1.78"_s, u"45"_s}));
 
     program.type("ForceText", "0");
     program.click("BoreButton");
@@ -189,7 +196,7 @@ void SheetsTest::boreSheetFailures() {
     program.type("PsiText", "-60");
     program.click("BoreButton");
     QCOMPARE(boxes.take().value(0).text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(resultsOf(program, fields), (QStringList{"-2.5", "1.78", "45"}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"-2.5"_s, u"1.78"_s, u"45"_s}));
 }
 
 void SheetsTest::forceSheetShowsItsResults_data() {
@@ -210,7 +217,7 @@ void SheetsTest::forceSheetShowsItsResults() {
     QFETCH(bool, comma);
     useSeparator(comma);
     RunningProgram program;
-    checkRow(program, "ForceButton", {"PushForce", "PullForce"});
+    checkRow(program, "ForceButton", {u"PushForce"_s, u"PullForce"_s});
 }
 
 void SheetsTest::forceSheetKeepsResultsUntilClicked() {
@@ -218,18 +225,21 @@ void SheetsTest::forceSheetKeepsResultsUntilClicked() {
     ModalCatcher boxes;
     program.click("ForceButton");
     program.click("ForceMM");
-    QCOMPARE(resultsOf(program, {"PushForce", "PullForce"}), (QStringList{"188.4", "170"}));
+    QCOMPARE(resultsOf(program, {u"PushForce"_s, u"PullForce"_s}),
+             (QStringList{u"188.4"_s, u"170"_s}));
 
     program.type("RodForceText", "");
     program.click("ForceButton");
     QCOMPARE(boxes.take().value(0).text, QStringLiteral("Please enter numeric values only."));
-    QCOMPARE(resultsOf(program, {"PushForce", "PullForce"}), (QStringList{"188.4", "170"}));
+    QCOMPARE(resultsOf(program, {u"PushForce"_s, u"PullForce"_s}),
+             (QStringList{u"188.4"_s, u"170"_s}));
 
     // What the user typed into a result is replaced by the next calculation.
     program.type("RodForceText", "0.625");
     program.type("PushForce", "my note");
     program.click("ForceButton");
-    QCOMPARE(resultsOf(program, {"PushForce", "PullForce"}), (QStringList{"0.29", "0.26"}));
+    QCOMPARE(resultsOf(program, {u"PushForce"_s, u"PullForce"_s}),
+             (QStringList{u"0.29"_s, u"0.26"_s}));
 }
 
 void SheetsTest::cvSheetShowsItsResults_data() {
@@ -251,9 +261,9 @@ void SheetsTest::cvSheetShowsItsResults() {
     QFETCH(bool, comma);
     useSeparator(comma);
     RunningProgram program;
-    checkRow(program, "CvButton", {"VolumeText", "CfmText", "UserDropText"});
+    checkRow(program, "CvButton", {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s});
     QCOMPARE(program.control<QLabel>("UserDropLabel")->text(),
-             "(" + program.text("PSIDropText") + " psi drop)");
+             u"("_s + program.text("PSIDropText") + u" psi drop)"_s);
 }
 
 void SheetsTest::cvSheetStrokeTimeZeroIsReported() {
@@ -267,8 +277,8 @@ void SheetsTest::cvSheetStrokeTimeZeroIsReported() {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QStringLiteral("Calculator"));
     QCOMPARE(shown[0].text, QStringLiteral("Floating point division by zero."));
-    QCOMPARE(resultsOf(program, {"VolumeText", "CfmText", "UserDropText"}),
-             (QStringList{"12.56", "0.62", "0.034"}));
+    QCOMPARE(resultsOf(program, {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s}),
+             (QStringList{u"12.56"_s, u"0.62"_s, u"0.034"_s}));
 }
 
 void SheetsTest::cvSheetBadDropShowsVolumeAndFlowFirst() {
@@ -278,22 +288,22 @@ void SheetsTest::cvSheetBadDropShowsVolumeAndFlowFirst() {
     QCOMPARE(program.control<QLabel>("UserDropLabel")->text(), QStringLiteral("( psi drop)"));
     program.click("CvButton");
     QCOMPARE(boxes.take().value(0).text, QStringLiteral("Please enter numeric values only."));
-    QCOMPARE(resultsOf(program, {"VolumeText", "CfmText", "UserDropText"}),
-             (QStringList{"3.14", "0.62", ""}));
+    QCOMPARE(resultsOf(program, {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s}),
+             (QStringList{u"3.14"_s, u"0.62"_s, u""_s}));
 
     // A bad entry among the first six changes no field.
     program.type("PSIDropText", "5");
     program.type("StrokeText", "abc");
     program.click("CvButton");
     QCOMPARE(boxes.take().value(0).text, QStringLiteral("Please enter numeric values only."));
-    QCOMPARE(resultsOf(program, {"VolumeText", "CfmText", "UserDropText"}),
-             (QStringList{"3.14", "0.62", ""}));
+    QCOMPARE(resultsOf(program, {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s}),
+             (QStringList{u"3.14"_s, u"0.62"_s, u""_s}));
 }
 
 void SheetsTest::cvSheetRefusesPressuresOutsideTheBands() {
     RunningProgram program;
     ModalCatcher boxes;
-    const QStringList fields{"VolumeText", "CfmText", "UserDropText"};
+    const QStringList fields{u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s};
     // As the first calculation: no flow or Cv of 0 is shown.
     program.type("Psi2Text", "150");
     program.click("CvButton");
@@ -301,7 +311,7 @@ void SheetsTest::cvSheetRefusesPressuresOutsideTheBands() {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].caption, QStringLiteral("Information"));
     QCOMPARE(shown[0].text, QStringLiteral("Please enter an air pressure from 0 to 120 PSI."));
-    QCOMPARE(resultsOf(program, fields), (QStringList{"3.14", "0", ""}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"3.14"_s, u"0"_s, u""_s}));
 
     // After a good calculation: the old ratio is not reused.
     program.type("Psi2Text", "60");
@@ -310,7 +320,7 @@ void SheetsTest::cvSheetRefusesPressuresOutsideTheBands() {
     program.click("CvButton");
     QCOMPARE(boxes.take().value(0).text,
              QStringLiteral("Please enter an air pressure from 0 to 120 PSI."));
-    QCOMPARE(resultsOf(program, fields), (QStringList{"3.14", "0.62", "0.034"}));
+    QCOMPARE(resultsOf(program, fields), (QStringList{u"3.14"_s, u"0.62"_s, u"0.034"_s}));
 }
 
 void SheetsTest::flowTotalAddsRepeatsAndResets() {
@@ -334,7 +344,7 @@ void SheetsTest::flowTotalAddsRepeatsAndResets() {
     totals << program.text("CumCfmText");
     program.click("CumFlow");
     totals << program.text("CumCfmText");
-    QCOMPARE(totals, (QStringList{"0.62", "1.24", "1.86", "0", "0.62"}));
+    QCOMPARE(totals, (QStringList{u"0.62"_s, u"1.24"_s, u"1.86"_s, u"0"_s, u"0.62"_s}));
     QVERIFY(boxes.boxes().isEmpty());
 }
 
@@ -363,7 +373,7 @@ void SheetsTest::pressureDropControlsAreHiddenButWork() {
 
     // Nobody can type into a hidden entry; the handler still reads it.
     for (const QString& entry : entries)
-        program.entry(entry.section('=', 0, 0))->setText(entry.section('=', 1));
+        program.entry(entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
     program.control<QAbstractButton>("PsidButton")->click();
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(QStringList{program.text("PsidEdit")}, results);

@@ -5,6 +5,7 @@
 #include "calc/NumberText.h"
 #include "calc/SheetIo.h"
 
+#include <QAnyStringView>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -59,20 +60,20 @@ public:
 
     // Changes entries of the valve sheet by "name=value" words (psi, temp, bore, stroke, time,
     // cylinders, drop, cv); the word "mm" selects millimetres for the bore.
-    void enterCv(const QString& changes) {
-        static const std::map<QString, calc::Entry> names{
+    void enterCv(QAnyStringView changes) {
+        static const std::map<std::string, calc::Entry> names{
             {"psi", calc::Entry::Psi2Text},     {"temp", calc::Entry::TempText},
             {"bore", calc::Entry::BoreText},    {"stroke", calc::Entry::StrokeText},
             {"time", calc::Entry::TimeText},    {"cylinders", calc::Entry::NumCylText},
             {"drop", calc::Entry::PSIDropText}, {"cv", calc::Entry::PsidCvEdit},
         };
-        for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
-            if (change == "mm") {
+        for (const QString& change : changes.toString().split(u' ', Qt::SkipEmptyParts)) {
+            if (change == u"mm") {
                 cvMillimetres = true;
                 continue;
             }
-            const QStringList parts = change.split('=');
-            entries[names.at(parts[0])] = parts.value(1).toStdString();
+            const QStringList parts = change.split(u'=');
+            entries[names.at(parts[0].toStdString())] = parts.value(1).toStdString();
         }
     }
 
@@ -117,8 +118,9 @@ template <typename Action> QString failureOf(Action&& action) {
 }
 
 // A data row's name: its entries, marked when the decimal separator is a comma.
-inline QString rowName(const char* separator, const QString& entries) {
-    return QString(separator) == "," ? "comma, " + entries : entries;
+inline QString rowName(const char* separator, QAnyStringView entries) {
+    const QString name = entries.toString();
+    return QString::fromUtf8(separator) == u"," ? QStringLiteral("comma, ") + name : name;
 }
 
 // Marks a field's text from before the click.

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using calc::Entry;
 using calc::Field;
@@ -41,9 +43,13 @@ void TestBoreCalculation::results_data() {
 
     auto row = [](const char* sep, const char* p, const char* f, const char* s, const char* area,
                   const char* inches, const char* mm) {
-        const QString name = rowName(sep, QString("p=%1 f=%2 s=%3").arg(p, f, s));
-        QTest::newRow(qPrintable(name)) << QString(sep) << QString(p) << QString(f) << QString(s)
-                                        << QString(area) << QString(inches) << QString(mm);
+        const QString name =
+            rowName(sep, u"p=%1 f=%2 s=%3"_s.arg(QLatin1StringView(p), QLatin1StringView(f),
+                                                 QLatin1StringView(s)));
+        QTest::newRow(qPrintable(name))
+            << QString::fromUtf8(sep) << QString::fromUtf8(p) << QString::fromUtf8(f)
+            << QString::fromUtf8(s) << QString::fromUtf8(area) << QString::fromUtf8(inches)
+            << QString::fromUtf8(mm);
     };
     row(".", "60", "100", "1.5", "2.5", "1.78", "45");      // the start-up entries
     row(".", "80", "1000", "2", "25", "5.64", "143");       // a whole area
@@ -92,14 +98,15 @@ void TestBoreCalculation::failures_data() {
                   const QString& inches) {
         QTest::newRow(name) << p << f << s << failure << message << area << inches;
     };
-    const QString huge = "1" + QString(200, '0');
-    row("pressure 0", "0", "100", "1.5", divisionByZero, "", old, old);
-    row("pressure and force 0", "0", "0", "1.5", invalidOperation, "", old, old);
-    row("negative area", "-60", "100", "1.5", invalidOperation, "", "-2.5", old);
-    row("area beyond the rounding step", "1", "21474837", "1", invalidOperation, "", old, old);
-    row("force x safety beyond a double", "1", huge, huge, overflow, "", old, old);
-    row("empty safety", "60", "100", "", "", numericOnly, old, old);
-    row("pressure with unit", "60 psi", "100", "1.5", "", numericOnly, old, old);
+    const QString huge = u"1"_s + QString(200, u'0');
+    row("pressure 0", u"0"_s, u"100"_s, u"1.5"_s, divisionByZero, u""_s, old, old);
+    row("pressure and force 0", u"0"_s, u"0"_s, u"1.5"_s, invalidOperation, u""_s, old, old);
+    row("negative area", u"-60"_s, u"100"_s, u"1.5"_s, invalidOperation, u""_s, u"-2.5"_s, old);
+    row("area beyond the rounding step", u"1"_s, u"21474837"_s, u"1"_s, invalidOperation, u""_s,
+        old, old);
+    row("force x safety beyond a double", u"1"_s, huge, huge, overflow, u""_s, old, old);
+    row("empty safety", u"60"_s, u"100"_s, u""_s, u""_s, numericOnly, old, old);
+    row("pressure with unit", u"60 psi"_s, u"100"_s, u"1.5"_s, u""_s, numericOnly, old, old);
 }
 
 void TestBoreCalculation::failures() {
@@ -153,7 +160,7 @@ void TestBoreCalculation::stateAfterConversionFailure() {
 void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, "3", "64424510", "1");
+    enter(sheet, u"3"_s, u"64424510"_s, u"1"_s);
     QCOMPARE(failureOf([&] { calculator.boreButtonClick(); }), invalidOperation);
     // 64424510 / 3, not rounded to 2 decimals
     QCOMPARE(calculator.state().BoreArea, CalcValue::fromReal(21474836.666666668));

@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <type_traits>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using Kind = CalcValue::Kind;
 using namespace calctest;
@@ -68,9 +70,11 @@ void TestCalcValue::failureTypes() {
     static_assert(std::is_base_of_v<std::runtime_error, calc::ConversionError>);
     static_assert(std::is_base_of_v<std::runtime_error, calc::FloatingPointError>);
     using Fault = calc::FloatingPointError::Fault;
-    QCOMPARE(QString(calc::FloatingPointError(Fault::DivisionByZero).what()), divisionByZero);
-    QCOMPARE(QString(calc::FloatingPointError(Fault::InvalidOperation).what()), invalidOperation);
-    QCOMPARE(QString(calc::FloatingPointError(Fault::Overflow).what()), overflow);
+    QCOMPARE(QString::fromUtf8(calc::FloatingPointError(Fault::DivisionByZero).what()),
+             divisionByZero);
+    QCOMPARE(QString::fromUtf8(calc::FloatingPointError(Fault::InvalidOperation).what()),
+             invalidOperation);
+    QCOMPARE(QString::fromUtf8(calc::FloatingPointError(Fault::Overflow).what()), overflow);
 }
 
 void TestCalcValue::toRealOfEachKind() {
@@ -92,10 +96,12 @@ void TestCalcValue::arithmetic_data() {
 
     auto row = [](const char* name, CalcValue l, char op, CalcValue r, Kind kind,
                   const char* shown) {
-        QTest::newRow(name) << l << QChar(op) << r << QString() << kind << QString(shown);
+        QTest::newRow(name) << l << QChar::fromLatin1(op) << r << QString() << kind
+                            << QString::fromUtf8(shown);
     };
     auto failing = [](const char* name, CalcValue l, char op, CalcValue r, QString failure) {
-        QTest::newRow(name) << l << QChar(op) << r << failure << Kind::Empty << QString();
+        QTest::newRow(name) << l << QChar::fromLatin1(op) << r << failure << Kind::Empty
+                            << QString();
     };
 
     row("real / currency 0.785", real(1), '/', currency(7850), Kind::Real, "1.27388535031847");
@@ -122,11 +128,11 @@ void TestCalcValue::arithmetic_data() {
     row("product below the smallest double", real(1e-200), '*', real(1e-200), Kind::Real, "0");
     row("denormal product", real(DBL_MIN), '*', real(0.5), Kind::Real, "1.1125369292536E-308");
 
-    failing("empty + integer", CalcValue(), '+', integer(1), "conversion");
-    failing("integer x empty", integer(1), '*', CalcValue(), "conversion");
-    failing("empty + text", CalcValue(), '+', text("1"), "conversion");
-    failing("non-numeric text", text("abc"), '*', integer(2), "conversion");
-    failing("non-numeric text with currency", text("abc"), '+', currency(1), "conversion");
+    failing("empty + integer", CalcValue(), '+', integer(1), u"conversion"_s);
+    failing("integer x empty", integer(1), '*', CalcValue(), u"conversion"_s);
+    failing("empty + text", CalcValue(), '+', text("1"), u"conversion"_s);
+    failing("non-numeric text", text("abc"), '*', integer(2), u"conversion"_s);
+    failing("non-numeric text with currency", text("abc"), '+', currency(1), u"conversion"_s);
     failing("1 / 0", real(1), '/', real(0), divisionByZero);
     failing("0 / 0", real(0), '/', real(0), invalidOperation);
     failing("real / currency 0", real(1), '/', currency(0), divisionByZero);
@@ -219,7 +225,7 @@ void TestCalcValue::roundingStep_data() {
     QTest::addColumn<QString>("failure");
 
     auto two = [](const char* name, double value, const char* shown) {
-        QTest::newRow(name) << value << 2 << QString(shown) << QString();
+        QTest::newRow(name) << value << 2 << QString::fromUtf8(shown) << QString();
     };
     two("2.5", 2.5, "2.5");
     two("0.125 tie to even", 0.125, "0.12");
@@ -311,7 +317,7 @@ void TestCalcValue::displayOfEachKind_data() {
     QTest::addColumn<QString>("shown");
 
     auto row = [](const char* name, const CalcValue& value, const char* sep, const char* shown) {
-        QTest::newRow(name) << value << QString(sep) << QString(shown);
+        QTest::newRow(name) << value << QString::fromUtf8(sep) << QString::fromUtf8(shown);
     };
     row("real 170", real(170), ".", "170");
     row("real 188.4", real(188.4), ".", "188.4");

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using calc::Entry;
 using calc::Field;
@@ -46,7 +48,8 @@ void TestCvCalculation::results_data() {
                   const char* sep = ".") {
         const QString name = rowName(sep, *changes ? changes : "start-up entries");
         QTest::newRow(qPrintable(name))
-            << QString(sep) << QString(changes) << QString(volume) << QString(flow) << QString(cv);
+            << QString::fromUtf8(sep) << QString::fromUtf8(changes) << QString::fromUtf8(volume)
+            << QString::fromUtf8(flow) << QString::fromUtf8(cv);
     };
     row("", "3.14", "0.62", "0.034"); // 60 psi takes row 6
     row("bore=50 mm", "3.04", "0.6", "0.033");
@@ -92,25 +95,26 @@ void TestCvCalculation::failures_data() {
     QTest::addColumn<QString>("flow");
 
     // Named by the entries changed from the start-up ones.
-    auto row = [](const QString& changes, const QString& failure, const QString& message,
+    auto row = [](const char* changes, const QString& failure, const QString& message,
                   const QString& volume, const QString& flow) {
-        QTest::newRow(qPrintable(changes)) << changes << failure << message << volume << flow;
+        QTest::newRow(changes) << QString::fromUtf8(changes) << failure << message << volume
+                               << flow;
     };
-    for (const char* entry : {"psi", "temp", "bore", "stroke", "time", "cylinders"})
-        row(QString("%1=").arg(entry), "", numericOnly, old, old);
-    row("psi=60psi", "", numericOnly, old, old);
-    row("drop=", "", numericOnly, "3.14", "0.62");
-    row("drop=5a", "", numericOnly, "3.14", "0.62");
-    row("time=0", divisionByZero, "", "3.14", old);
-    row("time=0.0000017", divisionByZero, "", "3.14", old); // time x 28.8 rounds to 0
-    row("time=0 bore=0", invalidOperation, "", "0", old);
-    row("drop=74.7", divisionByZero, "", "3.14", "0.62");  // the pressure + 14.7
-    row("drop=100", invalidOperation, "", "3.14", "0.62"); // above the pressure + 14.7
-    row("drop=-5", invalidOperation, "", "3.14", "0.62");
-    row("temp=-500", invalidOperation, "", "3.14", "0.62"); // below -460 F
-    row("stroke=10000000", invalidOperation, "", old, old); // volume beyond the rounding step
+    for (const char* changes : {"psi=", "temp=", "bore=", "stroke=", "time=", "cylinders="})
+        row(changes, u""_s, numericOnly, old, old);
+    row("psi=60psi", u""_s, numericOnly, old, old);
+    row("drop=", u""_s, numericOnly, u"3.14"_s, u"0.62"_s);
+    row("drop=5a", u""_s, numericOnly, u"3.14"_s, u"0.62"_s);
+    row("time=0", divisionByZero, u""_s, u"3.14"_s, old);
+    row("time=0.0000017", divisionByZero, u""_s, u"3.14"_s, old); // time x 28.8 rounds to 0
+    row("time=0 bore=0", invalidOperation, u""_s, u"0"_s, old);
+    row("drop=74.7", divisionByZero, u""_s, u"3.14"_s, u"0.62"_s);  // the pressure + 14.7
+    row("drop=100", invalidOperation, u""_s, u"3.14"_s, u"0.62"_s); // above the pressure + 14.7
+    row("drop=-5", invalidOperation, u""_s, u"3.14"_s, u"0.62"_s);
+    row("temp=-500", invalidOperation, u""_s, u"3.14"_s, u"0.62"_s); // below -460 F
+    row("stroke=10000000", invalidOperation, u""_s, old, old); // volume beyond the rounding step
     // The flow beyond the rounding step.
-    row("stroke=1000000 cylinders=5 time=0.0001", invalidOperation, "", "15700000", old);
+    row("stroke=1000000 cylinders=5 time=0.0001", invalidOperation, u""_s, u"15700000"_s, old);
 }
 
 void TestCvCalculation::failures() {
@@ -154,7 +158,7 @@ void TestCvCalculation::stateAfterSuccess() {
 void TestCvCalculation::faultyEntryKeepsLaterState_data() {
     QTest::addColumn<int>("faulty");
     for (int i = 0; i < 6; ++i)
-        QTest::newRow(qPrintable(QString("entry %1").arg(i))) << i;
+        QTest::addRow("entry %d", i) << i;
 }
 
 void TestCvCalculation::faultyEntryKeepsLaterState() {
@@ -227,7 +231,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess_data() {
     QTest::addColumn<QString>("volume");
 
     auto row = [](const char* changes, const char* volume) {
-        QTest::newRow(changes) << QString(changes) << QString(volume);
+        QTest::newRow(changes) << QString::fromUtf8(changes) << QString::fromUtf8(volume);
     };
     row("psi=150", "3.14");
     row("psi=120.0000001", "3.14");

@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using calc::Entry;
 using calc::Field;
@@ -35,7 +37,8 @@ void TestFlowTotal::sequences_data() {
     // Named by the actions, written one after the other with "; " between them.
     auto row = [](const char* sep, const char* actions, const char* totals) {
         QTest::newRow(qPrintable(rowName(sep, actions)))
-            << QString(sep) << QString(actions).split("; ") << QString(totals).split(' ');
+            << QString::fromUtf8(sep) << QString::fromUtf8(actions).split(u"; "_s)
+            << QString::fromUtf8(totals).split(u' ');
     };
     row(".", "cv; +; +; +", "0.62 1.24 1.86");
     row(".", "cv; +; +; +; reset; +", "0.62 1.24 1.86 0 0.62");
@@ -59,17 +62,17 @@ void TestFlowTotal::sequences() {
     calc::Calculator calculator(sheet);
     QStringList shown;
     for (const QString& action : actions) {
-        const QString verb = action.section(' ', 0, 0);
-        sheet.enterCv(action.section(' ', 1));
-        if (verb == "cv")
+        const QString verb = action.section(u' ', 0, 0);
+        sheet.enterCv(action.section(u' ', 1));
+        if (verb == u"cv"_s)
             calculator.cvButtonClick();
-        else if (verb == "psid")
+        else if (verb == u"psid"_s)
             calculator.psidButtonClick();
-        else if (verb == "reset")
+        else if (verb == u"reset"_s)
             calculator.resetClick();
         else
             calculator.cumFlowClick();
-        if (verb == "+" || verb == "reset") shown << sheet.field(Field::CumCfmText);
+        if (verb == u"+"_s || verb == u"reset"_s) shown << sheet.field(Field::CumCfmText);
     }
     QCOMPARE(shown, totals);
 }

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using calc::Entry;
 using calc::Field;
@@ -43,9 +45,11 @@ void TestForceCalculation::results_data() {
     auto row = [](const char* sep, const char* p, const char* b, const char* r, bool mm,
                   const char* push, const char* pull) {
         const QString name =
-            rowName(sep, QString("p=%1 b=%2 r=%3%4").arg(p, b, r, mm ? " mm" : ""));
-        QTest::newRow(qPrintable(name)) << QString(sep) << QString(p) << QString(b) << QString(r)
-                                        << mm << QString(push) << QString(pull);
+            rowName(sep, u"p=%1 b=%2 r=%3%4"_s.arg(QLatin1StringView(p), QLatin1StringView(b),
+                                                   QLatin1StringView(r), mm ? u" mm"_s : u""_s));
+        QTest::newRow(qPrintable(name))
+            << QString::fromUtf8(sep) << QString::fromUtf8(p) << QString::fromUtf8(b)
+            << QString::fromUtf8(r) << mm << QString::fromUtf8(push) << QString::fromUtf8(pull);
     };
     row(".", "60", "2", "0.625", false, "188.4", "170"); // the start-up entries
     row(".", "80", "4", "1", false, "1004.8", "942");
@@ -102,12 +106,14 @@ void TestForceCalculation::failures_data() {
                   const QString& failure, const QString& message, const QString& push) {
         QTest::newRow(name) << p << b << r << failure << message << push;
     };
-    const QString huge = "1" + QString(200, '0');
-    row("push beyond the rounding step", "1", "10000", "0.625", invalidOperation, "", old);
-    row("pull beyond the rounding step", "60", "2", "10000", invalidOperation, "", "188.4");
-    row("area beyond a double", "60", huge, "1", overflow, "", old);
-    row("empty rod", "60", "2", "", "", numericOnly, old);
-    row("letters in the bore", "60", "2 in", "1", "", numericOnly, old);
+    const QString huge = u"1"_s + QString(200, u'0');
+    row("push beyond the rounding step", u"1"_s, u"10000"_s, u"0.625"_s, invalidOperation, u""_s,
+        old);
+    row("pull beyond the rounding step", u"60"_s, u"2"_s, u"10000"_s, invalidOperation, u""_s,
+        u"188.4"_s);
+    row("area beyond a double", u"60"_s, huge, u"1"_s, overflow, u""_s, old);
+    row("empty rod", u"60"_s, u"2"_s, u""_s, u""_s, numericOnly, old);
+    row("letters in the bore", u"60"_s, u"2 in"_s, u"1"_s, u""_s, numericOnly, old);
 }
 
 void TestForceCalculation::failures() {
@@ -131,7 +137,7 @@ void TestForceCalculation::failures() {
 void TestForceCalculation::stateInMillimetres() {
     FakeSheet sheet;
     calc::Calculator calculator(sheet);
-    enter(sheet, "87", "50", "20", true);
+    enter(sheet, u"87"_s, u"50"_s, u"20"_s, true);
     calculator.forceButtonClick();
 
     const calc::CalculatorState& s = calculator.state();

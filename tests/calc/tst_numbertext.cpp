@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace calctest;
 
 class TestNumberText : public QObject {
@@ -37,56 +39,57 @@ void TestNumberText::numberFromText_data() {
     QTest::addColumn<double>("expected");
 
     auto accept = [](const char* name, const char* sep, const QString& text, double value) {
-        QTest::newRow(name) << QString(sep) << text << true << value;
+        QTest::newRow(name) << QString::fromUtf8(sep) << text << true << value;
     };
     auto reject = [](const char* name, const char* sep, const QString& text) {
-        QTest::newRow(name) << QString(sep) << text << false << 0.0;
+        QTest::newRow(name) << QString::fromUtf8(sep) << text << false << 0.0;
     };
 
-    accept("60", ".", "60", 60);
-    accept("1.5", ".", "1.5", 1.5);
-    accept("0.625", ".", "0.625", 0.625);
-    accept("-3", ".", "-3", -3);
-    accept("plus sign", ".", "+4", 4);
-    accept("no integer digits", ".", ".5", 0.5);
-    accept("no decimals", ".", "5.", 5);
-    accept("blanks around", ".", " \t2.5 \t", 2.5);
-    accept("leading zeros", ".", "007", 7);
-    accept("0.1 is the nearest double", ".", "0.1", 0.1);
-    accept("halfway rounds to even", ".", "9007199254740993", 9007199254740992.0);
-    accept("above halfway", ".", "9007199254740993.000000000000000000000001", 9007199254740994.0);
-    accept("largest double", ".", QString("179769313486231570") + QString(291, '0'), DBL_MAX);
-    accept("denormal", ".", "0." + QString(323, '0') + "5", 4.9406564584124654e-324);
-    accept("below the smallest denormal", ".", "0." + QString(400, '0') + "1", 0.0);
-    accept("comma", ",", "0,625", 0.625);
-    accept("comma, negative", ",", "-1,5", -1.5);
-    accept("two-byte separator", "\u066B", "1\u066B5", 1.5);
-    accept("exponent as shown", ".", "1E+15", 1e15);
-    accept("small exponent as shown, comma", ",", "-1,5E-6", -1.5e-6);
+    accept("60", ".", u"60"_s, 60);
+    accept("1.5", ".", u"1.5"_s, 1.5);
+    accept("0.625", ".", u"0.625"_s, 0.625);
+    accept("-3", ".", u"-3"_s, -3);
+    accept("plus sign", ".", u"+4"_s, 4);
+    accept("no integer digits", ".", u".5"_s, 0.5);
+    accept("no decimals", ".", u"5."_s, 5);
+    accept("blanks around", ".", u" \t2.5 \t"_s, 2.5);
+    accept("leading zeros", ".", u"007"_s, 7);
+    accept("0.1 is the nearest double", ".", u"0.1"_s, 0.1);
+    accept("halfway rounds to even", ".", u"9007199254740993"_s, 9007199254740992.0);
+    accept("above halfway", ".", u"9007199254740993.000000000000000000000001"_s,
+           9007199254740994.0);
+    accept("largest double", ".", u"179769313486231570"_s + QString(291, u'0'), DBL_MAX);
+    accept("denormal", ".", u"0."_s + QString(323, u'0') + u"5"_s, 4.9406564584124654e-324);
+    accept("below the smallest denormal", ".", u"0."_s + QString(400, u'0') + u"1"_s, 0.0);
+    accept("comma", ",", u"0,625"_s, 0.625);
+    accept("comma, negative", ",", u"-1,5"_s, -1.5);
+    accept("two-byte separator", "\u066B", u"1\u066B5"_s, 1.5);
+    accept("exponent as shown", ".", u"1E+15"_s, 1e15);
+    accept("small exponent as shown, comma", ",", u"-1,5E-6"_s, -1.5e-6);
 
-    reject("empty", ".", "");
-    reject("blanks only", ".", "  ");
-    reject("letters", ".", "abc");
-    reject("unit", ".", "60 psi");
-    reject("comma with a point separator", ".", "1,5");
-    reject("point with a comma separator", ",", "1.5");
-    reject("grouping", ".", "1,000");
-    reject("blank grouping", ".", "1 000");
-    reject("exponent", ".", "1e3");
-    reject("capital exponent", ".", "1E3");
-    reject("small e with sign", ".", "1e+15");
-    reject("exponent without digits", ".", "1E+");
-    reject("inf", ".", "inf");
-    reject("nan", ".", "nan");
-    reject("hex", ".", "0x10");
-    reject("two separators", ".", "1.2.3");
-    reject("separator only", ".", ".");
-    reject("sign only", ".", "-");
-    reject("two signs", ".", "--1");
-    reject("blank after sign", ".", "- 1");
-    reject("arabic-indic digits", ".", "\u0661\u0662");
-    reject("fullwidth digits", ".", "\uFF11");
-    reject("too large for a double", ".", "1" + QString(309, '0'));
+    reject("empty", ".", u""_s);
+    reject("blanks only", ".", u"  "_s);
+    reject("letters", ".", u"abc"_s);
+    reject("unit", ".", u"60 psi"_s);
+    reject("comma with a point separator", ".", u"1,5"_s);
+    reject("point with a comma separator", ",", u"1.5"_s);
+    reject("grouping", ".", u"1,000"_s);
+    reject("blank grouping", ".", u"1 000"_s);
+    reject("exponent", ".", u"1e3"_s);
+    reject("capital exponent", ".", u"1E3"_s);
+    reject("small e with sign", ".", u"1e+15"_s);
+    reject("exponent without digits", ".", u"1E+"_s);
+    reject("inf", ".", u"inf"_s);
+    reject("nan", ".", u"nan"_s);
+    reject("hex", ".", u"0x10"_s);
+    reject("two separators", ".", u"1.2.3"_s);
+    reject("separator only", ".", u"."_s);
+    reject("sign only", ".", u"-"_s);
+    reject("two signs", ".", u"--1"_s);
+    reject("blank after sign", ".", u"- 1"_s);
+    reject("arabic-indic digits", ".", u"\u0661\u0662"_s);
+    reject("fullwidth digits", ".", u"\uFF11"_s);
+    reject("too large for a double", ".", u"1"_s + QString(309, u'0'));
 }
 
 void TestNumberText::numberFromText() {
@@ -117,8 +120,7 @@ void TestNumberText::shownNumbersReadBack_data() {
     QTest::addColumn<QString>("separator");
     for (const char* separator : {".", ","}) {
         auto row = [separator](const char* name, double value) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, '%2'").arg(name, separator)))
-                << value << QString(separator);
+            QTest::addRow("%s, '%s'", name, separator) << value << QString::fromUtf8(separator);
         };
         row("188.4", 188.4);
         row("1E+15", 1e15);
@@ -167,7 +169,7 @@ void TestNumberText::currencyCountFromText_data() {
     QTest::newRow("smallest") << "-922337203685477.5808" << qint64(INT64_MIN) << true;
     QTest::newRow("just too large") << "922337203685477.5808" << qint64(0) << false;
     QTest::newRow("rounds up out of range") << "922337203685477.58075" << qint64(0) << false;
-    QTest::newRow("many digits") << QString(30, '9') << qint64(0) << false;
+    QTest::newRow("many digits") << QString(30, u'9') << qint64(0) << false;
     QTest::newRow("exponent as shown") << "1.5E+3" << qint64(15000000) << true;
     QTest::newRow("small exponent, tie to even") << "5E-5" << qint64(0) << true;
     QTest::newRow("small exponent, above the half") << "6E-5" << qint64(1) << true;
@@ -195,7 +197,7 @@ void TestNumberText::realText_data() {
     QTest::addColumn<QString>("shown");
 
     auto row = [](const char* name, double value, const char* sep, const char* shown) {
-        QTest::newRow(name) << value << QString(sep) << QString(shown);
+        QTest::newRow(name) << value << QString::fromUtf8(sep) << QString::fromUtf8(shown);
     };
     row("whole", 170.0, ".", "170");
     row("188.4", 188.4, ".", "188.4");
@@ -249,7 +251,7 @@ void TestNumberText::generalNumberText_data() {
     QTest::addColumn<QString>("text");
 
     auto row = [](const char* name, double value, const char* sep, const char* text) {
-        QTest::newRow(name) << value << QString(sep) << QString(text);
+        QTest::newRow(name) << value << QString::fromUtf8(sep) << QString::fromUtf8(text);
     };
     row("0.544783499867854", 0.544783499867854, ".", "0.544783499867854");
     row("comma, 5.56847313244784", 5.56847313244784, ",", "5,56847313244784");
@@ -275,7 +277,7 @@ void TestNumberText::generalNumberText() {
 }
 
 void TestNumberText::generalTextReadsBack() {
-    SeparatorScope scope(",");
+    SeparatorScope scope(u","_s);
     QCOMPARE(exact(calc::numberFromGeneralText("5,4478E-5")), exact(5.4478e-5));
     QCOMPARE(exact(calc::numberFromGeneralText("1E+15")), exact(1e15));
     QCOMPARE(exact(calc::numberFromGeneralText("2,5")), exact(2.5));
@@ -291,7 +293,7 @@ void TestNumberText::twoDecimalsText_data() {
     QTest::addColumn<QString>("text");
 
     auto row = [](const char* name, double value, const char* sep, const char* text) {
-        QTest::newRow(name) << value << QString(sep) << QString(text);
+        QTest::newRow(name) << value << QString::fromUtf8(sep) << QString::fromUtf8(text);
     };
     row("0.125 away from zero", 0.125, ".", "0.13");
     row("0.004", 0.004, ".", "0.00");

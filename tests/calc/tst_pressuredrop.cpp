@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 using calc::CalcValue;
 using calc::Entry;
 using calc::Field;
@@ -40,7 +42,7 @@ void TestPressureDrop::results_data() {
     // Named by the entries changed from the start-up ones.
     auto row = [](const char* sep, const char* changes, const char* drop) {
         QTest::newRow(qPrintable(rowName(sep, changes)))
-            << QString(sep) << QString(changes) << QString(drop);
+            << QString::fromUtf8(sep) << QString::fromUtf8(changes) << QString::fromUtf8(drop);
     };
     row(".", "cv=0.1", "0.54");
     row(".", "cv=0.034", "4.71"); // the Cv for a 5 psi drop
@@ -80,8 +82,8 @@ void TestPressureDrop::workedExamples_data() {
     QTest::addColumn<QString>("shown"); // the value shown with 15 digits
 
     auto row = [](const char* changes, const char* value, const char* shown) {
-        const QString name = QString("%1: %2").arg(changes, value);
-        QTest::newRow(qPrintable(name)) << QString(changes) << QString(value) << QString(shown);
+        QTest::addRow("%s: %s", changes, value)
+            << QString::fromUtf8(changes) << QString::fromUtf8(value) << QString::fromUtf8(shown);
     };
     const char* a = "cv=0.1";
     row(a, "CvVolume", "3.14");
@@ -117,7 +119,7 @@ void TestPressureDrop::workedExamples() {
     calculator.psidButtonClick();
 
     using State = calc::CalculatorState;
-    static const std::map<QString, CalcValue State::*> values{
+    static const std::map<std::string, CalcValue State::*> values{
         {"CvVolume", &State::CvVolume},
         {"CvCompression", &State::CvCompression},
         {"CvFlow", &State::CvFlow},
@@ -130,7 +132,7 @@ void TestPressureDrop::workedExamples() {
         {"PsidResult", &State::PsidResult},
     };
     const State& s = calculator.state();
-    QTEST(q((s.*values.at(value)).displayText()), "shown");
+    QTEST(q((s.*values.at(value.toStdString())).displayText()), "shown");
     QCOMPARE(s.PsidAbsPressure.kind(), CalcValue::Kind::Currency);
     QCOMPARE(s.PsidResult.kind(), CalcValue::Kind::Text);
     QCOMPARE(s.PsidValveCv.kind(), CalcValue::Kind::Real);
@@ -143,16 +145,16 @@ void TestPressureDrop::failures_data() {
 
     // Named by the entries changed from the start-up ones.
     auto row = [](const char* changes, const QString& failure, const QString& message) {
-        QTest::newRow(changes) << QString(changes) << failure << message;
+        QTest::newRow(changes) << QString::fromUtf8(changes) << failure << message;
     };
-    row("cv=", "", cvRequired);
-    row("cv=0.1 time=x", "", cvRequired);
-    row("cv=0", divisionByZero, "");
-    row("cv=0 temp=-460", invalidOperation, "");
-    row("cv=0.1 time=0", divisionByZero, "");
-    row("cv=0.1 stroke=0", divisionByZero, "");          // a flow of 0
-    row("cv=0 stroke=0", invalidOperation, "");          // a flow of 0 and a Cv of 0
-    row("cv=0.1 stroke=10000000", invalidOperation, ""); // volume beyond the rounding step
+    row("cv=", u""_s, cvRequired);
+    row("cv=0.1 time=x", u""_s, cvRequired);
+    row("cv=0", divisionByZero, u""_s);
+    row("cv=0 temp=-460", invalidOperation, u""_s);
+    row("cv=0.1 time=0", divisionByZero, u""_s);
+    row("cv=0.1 stroke=0", divisionByZero, u""_s);          // a flow of 0
+    row("cv=0 stroke=0", invalidOperation, u""_s);          // a flow of 0 and a Cv of 0
+    row("cv=0.1 stroke=10000000", invalidOperation, u""_s); // volume beyond the rounding step
 }
 
 void TestPressureDrop::failures() {
@@ -246,7 +248,7 @@ void TestPressureDrop::pressureOutsideBands() {
     const calc::CalculatorState before = calculator.state();
     sheet.markFields(old.toStdString());
 
-    sheet.enterCv("cv=0.1 bore=1 psi=" + pressure);
+    sheet.enterCv(u"cv=0.1 bore=1 psi="_s + pressure);
     calculator.psidButtonClick();
 
     QCOMPARE(sheet.messages.size(), std::size_t(1));

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestUrlLabel : public QObject {
     Q_OBJECT
 
@@ -65,12 +67,12 @@ private slots:
     }
 
     void showsBlueUnderlinedText() {
-        QFont parentFont("Times New Roman");
+        QFont parentFont(u"Times New Roman"_s);
         parentFont.setPixelSize(20);
         parentFont.setBold(true);
         parentFont.setItalic(true);
         host->setFont(parentFont);
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
         QCOMPARE(label->property("ActiveColor").value<QColor>(), Purple);
         QVERIFY(label->font().underline());
         QVERIFY(!label->font().bold());
@@ -81,32 +83,33 @@ private slots:
     }
 
     void leftButtonColoursTextWhileHeld_data() {
-        QTest::addColumn<QColor>("activeColor");
+        QTest::addColumn<QColor>("activeColour");
         QTest::newRow("default purple") << Purple;
         QTest::newRow("designed green") << QColor(0, 128, 0);
     }
     void leftButtonColoursTextWhileHeld() {
-        QFETCH(QColor, activeColor);
-        label->setProperty("ActiveColor", activeColor);
+        QFETCH(QColor, activeColour);
+        label->setProperty("ActiveColor", activeColour);
         QTest::mousePress(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(label->fontColor(), activeColor);
+        QCOMPARE(label->fontColour(), activeColour);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
     }
 
     void colourStaysActiveWhileOpening() {
         QColor colourWhileOpening;
-        connect(label, &TUrlLabel::clicked, this, [&] { colourWhileOpening = label->fontColor(); });
+        connect(label, &TUrlLabel::clicked, this,
+                [&] { colourWhileOpening = label->fontColour(); });
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
         QCOMPARE(colourWhileOpening, Purple);
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
     }
 
     void rightButtonLeavesColour() {
         QTest::mousePress(window(), Qt::RightButton, {}, onLabel());
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
         QTest::mouseRelease(window(), Qt::RightButton, {}, onLabel());
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
         QVERIFY(opened.urls().isEmpty());
     }
 
@@ -121,9 +124,9 @@ private slots:
         QFETCH(QString, gesture);
         QFETCH(int, opens);
         QSignalSpy clicks(label, &TUrlLabel::clicked);
-        if (gesture == "click") {
+        if (gesture == u"click"_s) {
             QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        } else if (gesture == "press-leave-release") {
+        } else if (gesture == u"press-leave-release"_s) {
             QTest::mousePress(window(), Qt::LeftButton, {}, onLabel());
             QTest::mouseMove(window(), offLabel());
             QTest::mouseRelease(window(), Qt::LeftButton, {}, offLabel());
@@ -134,7 +137,7 @@ private slots:
         QCOMPARE(clicks.size(), opens);
         for (const QUrl& url : std::as_const(opened.urls()))
             QCOMPARE(url, QUrl(Address));
-        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(label->fontColour(), Blue);
     }
 
     void choosesTarget_data() {
@@ -146,11 +149,11 @@ private slots:
             QTest::newRow(name) << url << caption << expected;
         };
         row("address", Address, Caption, {QUrl(Address)});
-        row("empty address opens caption", "", Caption, {QUrl(Caption)});
-        row("blank address opens caption", " \t\r\n\x01 ", Caption, {QUrl(Caption)});
-        row("address without caption", Address, "", {QUrl(Address)});
-        row("both blank opens nothing", "  ", "\t ", {});
-        row("both empty opens nothing", "", "", {});
+        row("empty address opens caption", u""_s, Caption, {QUrl(Caption)});
+        row("blank address opens caption", u" \t\r\n\x01 "_s, Caption, {QUrl(Caption)});
+        row("address without caption", Address, u""_s, {QUrl(Address)});
+        row("both blank opens nothing", u"  "_s, u"\t "_s, {});
+        row("both empty opens nothing", u""_s, u""_s, {});
     }
     void choosesTarget() {
         QFETCH(QString, url);
@@ -164,8 +167,8 @@ private slots:
 
     void passesTargetUntrimmed_data() {
         QTest::addColumn<QString>("url");
-        QTest::newRow("trailing blanks") << Address + "  ";
-        QTest::newRow("leading blank") << " " + Address;
+        QTest::newRow("trailing blanks") << Address + u"  "_s;
+        QTest::newRow("leading blank") << u" "_s + Address;
         QTest::newRow("blank caption fallback") << QString();
     }
     void passesTargetUntrimmed() {
@@ -190,10 +193,10 @@ private slots:
                             bool inGroupBox, const QString& name, const QString& value) {
             QTest::newRow(tag) << url << accessibleName << inGroupBox << name << value;
         };
-        row("address", Address, "", false, Caption, Address);
-        row("blank address", "  ", "", false, Caption, Caption);
-        row("in a group box", Address, "", true, Caption, Address);
-        row("own accessible name", Address, "Maker's site", false, "Maker's site", Address);
+        row("address", Address, u""_s, false, Caption, Address);
+        row("blank address", u"  "_s, u""_s, false, Caption, Caption);
+        row("in a group box", Address, u""_s, true, Caption, Address);
+        row("own accessible name", Address, u"Maker's site"_s, false, u"Maker's site"_s, Address);
     }
     void announcedAsALink() {
         QFETCH(QString, url);

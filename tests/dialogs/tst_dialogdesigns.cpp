@@ -9,12 +9,14 @@
 #include <QTextEdit>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Stored lines: every line of the text ends in a line break.
 QStringList storedLines(const QString& text) {
-    if (!text.endsWith('\n')) return {};
-    QStringList lines = text.split('\n');
+    if (!text.endsWith(u'\n')) return {};
+    QStringList lines = text.split(u'\n');
     lines.removeLast();
     return lines;
 }
@@ -49,7 +51,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("clientSize");
         const auto row = [](const char* which, const char* caption, QSize clientSize) {
-            QTest::newRow(which) << QString(which) << QString(caption) << clientSize;
+            QTest::newRow(which) << QString::fromUtf8(which) << QString::fromUtf8(caption)
+                                 << clientSize;
         };
         row("disclaimer", "Disclaimer", {343, 297});
         row("contact", "Contact Information", {349, 287});
@@ -69,8 +72,7 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
 
-        auto* ok = dialog->findChild<QPushButton*>("OKButton");
-        QVERIFY(ok);
+        auto* ok = namedChild<QPushButton>(*dialog, "OKButton");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(ok->size(), QSize(75, 25));
         QVERIFY(ok->isDefault());
@@ -91,8 +93,9 @@ private slots:
         // Position in the parent's client area, size, and the font's character height.
         const auto row = [](const char* which, const char* name, const char* parent, QRect geometry,
                             int pixelSize, bool bold) {
-            QTest::addRow("%s %s", which, name) << QString(which) << QString(name)
-                                                << QString(parent) << geometry << pixelSize << bold;
+            QTest::addRow("%s %s", which, name)
+                << QString::fromUtf8(which) << QString::fromUtf8(name) << QString::fromUtf8(parent)
+                << geometry << pixelSize << bold;
         };
         row("disclaimer", "OKButton", "AboutBox", {135, 260, 75, 25}, 11, false);
         row("disclaimer", "StaticText1", "AboutBox", {112, 8, 102, 28}, 19, true);
@@ -114,8 +117,7 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
         const auto dialog = makeDialog(which);
-        auto* control = dialog->findChild<QWidget*>(name);
-        QVERIFY(control);
+        auto* control = namedChild(*dialog, name);
         dialog->ensurePolished();
         control->ensurePolished();
         QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -128,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("caption");
         const auto row = [](const char* which, const char* caption) {
-            QTest::newRow(which) << QString(which) << QString(caption);
+            QTest::newRow(which) << QString::fromUtf8(which) << QString::fromUtf8(caption);
         };
         row("disclaimer", "Disclaimer");
         row("contents", "Contents");
@@ -137,7 +139,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, caption);
         const auto dialog = makeDialog(which);
-        auto* title = dialog->findChild<QLabel*>("StaticText1");
+        auto* title = namedChild<QLabel>(*dialog, "StaticText1");
         title->ensurePolished();
         QCOMPARE(title->text(), caption);
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -181,18 +183,19 @@ private slots:
             storedLines(namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText());
         QCOMPARE(lines.size(), 14);
         for (int i : {8, 9}) {
-            QVERIFY2(!lines[i].isEmpty() && lines[i].count('\t') == lines[i].size(),
-                     qPrintable(QString("line %1 should hold only tabs").arg(i + 1)));
+            QVERIFY2(!lines[i].isEmpty() && lines[i].count(u'\t') == lines[i].size(),
+                     qPrintable(u"line %1 should hold only tabs"_s.arg(i + 1)));
         }
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13})
-            QVERIFY2(!isBlankLine(lines[i]), qPrintable(QString("line %1 blank").arg(i + 1)));
+            QVERIFY2(!isBlankLine(lines[i]), qPrintable(u"line %1 blank"_s.arg(i + 1)));
         QCOMPARE(lines[12],
                  QStringLiteral("All calculations should be approved and verified by a"));
         QCOMPARE(lines[13], QStringLiteral("Certified Pneumatic Specialist."));
-        const QString guide = lines.mid(0, 8).join(' ');
+        const QString guide = lines.mid(0, 8).join(u' ');
         for (const char* phrase : {"\"as is\"", "warranty", "merchantability", "Zorvell"})
             QVERIFY2(guide.contains(QLatin1String(phrase)), phrase);
-        QVERIFY(lines.mid(10, 2).join(' ').startsWith(QLatin1String("Zorvell reserves the right")));
+        QVERIFY(
+            lines.mid(10, 2).join(u' ').startsWith(QLatin1String("Zorvell reserves the right")));
     }
 
     void contactText() {
@@ -201,11 +204,11 @@ private slots:
             storedLines(namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText());
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], QStringLiteral("Zorvell"));
-        QVERIFY(QRegularExpression("^P\\.O\\. Box \\d+$").match(lines[1]).hasMatch());
+        QVERIFY(QRegularExpression(u"^P\\.O\\. Box \\d+$"_s).match(lines[1]).hasMatch());
         for (int i : {2, 3, 4})
             QVERIFY(!isBlankLine(lines[i]));
-        QVERIFY(QRegularExpression("^Phone: .*555-01\\d\\d$").match(lines[5]).hasMatch());
-        QVERIFY(QRegularExpression("^Fax: .*555-01\\d\\d$").match(lines[6]).hasMatch());
+        QVERIFY(QRegularExpression(u"^Phone: .*555-01\\d\\d$"_s).match(lines[5]).hasMatch());
+        QVERIFY(QRegularExpression(u"^Fax: .*555-01\\d\\d$"_s).match(lines[6]).hasMatch());
     }
 
     void helpText() {
@@ -214,8 +217,8 @@ private slots:
             storedLines(namedChild<QPlainTextEdit>(dialog, "Memo1")->toPlainText());
         QCOMPARE(lines.size(), 98);
 
-        const int force = lines.indexOf("Cylinder Force");
-        const int cv = lines.indexOf("Valve Cv Rating");
+        const int force = lines.indexOf(u"Cylinder Force"_s);
+        const int cv = lines.indexOf(u"Valve Cv Rating"_s);
         QCOMPARE(lines.first(), QStringLiteral("Cylinder Bore Size"));
         QVERIFY(force > 0 && cv > force);
         // Two empty lines end the first section, one the second; the text ends on a paragraph.
@@ -231,23 +234,25 @@ private slots:
         const QList<Section> sections{
             {0,
              force,
-             {"Air Pressure", "Force Required", "Safety Factor", "Area Required",
-              "Minimum Bore Size"}},
+             {u"Air Pressure"_s, u"Force Required"_s, u"Safety Factor"_s, u"Area Required"_s,
+              u"Minimum Bore Size"_s}},
             {force,
              cv,
-             {"Air Pressure", "Cylinder Bore", "Rod Diameter", "Push Force", "Pull Force"}},
+             {u"Air Pressure"_s, u"Cylinder Bore"_s, u"Rod Diameter"_s, u"Push Force"_s,
+              u"Pull Force"_s}},
             {cv,
              int(lines.size()),
-             {"Air Pressure", "Room Temperature", "Cylinder Bore", "Stroke Length", "Stroke Time",
-              "No. of Cylinders", "Pressure Drop", "Volume", "Cv Factor", "Instantaneous Flow",
-              "Total System SCFM", "CV of Selected Valve"}},
+             {u"Air Pressure"_s, u"Room Temperature"_s, u"Cylinder Bore"_s, u"Stroke Length"_s,
+              u"Stroke Time"_s, u"No. of Cylinders"_s, u"Pressure Drop"_s, u"Volume"_s,
+              u"Cv Factor"_s, u"Instantaneous Flow"_s, u"Total System SCFM"_s,
+              u"CV of Selected Valve"_s}},
         };
         for (const Section& section : sections) {
             QStringList terms;
             for (QStringList paragraph : paragraphs(lines, section.from, section.to)) {
                 if (paragraph.first() == QLatin1String("Definitions")) paragraph.removeFirst();
                 if (paragraph.isEmpty()) continue;
-                const int dash = paragraph.first().indexOf(" - ");
+                const int dash = paragraph.first().indexOf(u" - "_s);
                 if (dash < 0) continue; // heading, introduction, "Definitions"
                 terms << paragraph.first().left(dash);
                 QVERIFY2(paragraph.size() <= 6, qPrintable(paragraph.first()));
@@ -257,18 +262,18 @@ private slots:
 
         // "Definitions" stands alone in the first section and leads straight into the
         // terms in the third; the second section has none.
-        const int firstDefinitions = lines.indexOf("Definitions");
+        const int firstDefinitions = lines.indexOf(u"Definitions"_s);
         QVERIFY(firstDefinitions > 0 && firstDefinitions < force);
         QVERIFY(lines[firstDefinitions - 1].isEmpty() && lines[firstDefinitions + 1].isEmpty());
-        QCOMPARE(lines.indexOf("Definitions", force), lines.lastIndexOf("Definitions"));
-        const int lastDefinitions = lines.lastIndexOf("Definitions");
+        QCOMPARE(lines.indexOf(u"Definitions"_s, force), lines.lastIndexOf(u"Definitions"_s));
+        const int lastDefinitions = lines.lastIndexOf(u"Definitions"_s);
         QVERIFY(lastDefinitions > cv);
         QVERIFY(lines[lastDefinitions + 1].startsWith(QLatin1String("Air Pressure - ")));
         QVERIFY(lines[lastDefinitions - 1].isEmpty());
 
         // The pull force paragraph closes with a note in parentheses.
-        QVERIFY(lines[cv - 2].startsWith('(') && lines[cv - 2].endsWith(')'));
-        QVERIFY(lines.join(' ').contains(QString::fromUtf8("\u201cTotal System SCFM\u201d")));
+        QVERIFY(lines[cv - 2].startsWith(u'(') && lines[cv - 2].endsWith(u')'));
+        QVERIFY(lines.join(u' ').contains(u"\u201cTotal System SCFM\u201d"_s));
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+using namespace Qt::StringLiterals;
+
 class TestModalDialogs : public QObject {
     Q_OBJECT
 
@@ -31,8 +33,8 @@ private slots:
         bool wasModal = false;
         showModallyAnd(*dialog, [&] {
             wasModal = dialog->isVisible() && QApplication::activeModalWidget() == dialog.get();
-            if (how == "ok")
-                QTest::mouseClick(dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            if (how == u"ok"_s)
+                QTest::mouseClick(namedChild<QPushButton>(*dialog, "OKButton"), Qt::LeftButton);
             else
                 dialog->close();
         });
@@ -126,7 +128,8 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("afterTab");
         const auto row = [](const char* which, const char* first, const char* afterTab) {
-            QTest::newRow(which) << QString(which) << QString(first) << QString(afterTab);
+            QTest::newRow(which) << QString::fromUtf8(which) << QString::fromUtf8(first)
+                                 << QString::fromUtf8(afterTab);
         };
         row("disclaimer", "OKButton", "RichEdit1");
         row("contact", "RichEdit1", "OKButton");
@@ -178,8 +181,9 @@ private slots:
         QFETCH(int, addedLineBreaks);
         const auto dialog = makeDialog(which);
         const auto text = [&] {
-            if (auto* rich = dialog->findChild<QTextEdit*>("RichEdit1")) return rich->toPlainText();
-            return dialog->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+            if (auto* rich = dialog->findChild<QTextEdit*>(u"RichEdit1"_s))
+                return rich->toPlainText();
+            return namedChild<QPlainTextEdit>(*dialog, "Memo1")->toPlainText();
         };
         const QString before = text();
         bool open = false;
@@ -193,14 +197,14 @@ private slots:
         });
         QCOMPARE(!open, closes);
         if (closes) QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(text().count('\n') - before.count('\n'), addedLineBreaks);
+        QCOMPARE(text().count(u'\n') - before.count(u'\n'), addedLineBreaks);
     }
 
     void typedDisclaimerSurvivesReopening() {
         TAboutBox dialog;
         showModallyAnd(dialog, [&] {
             pressKey(dialog, Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), "Read twice.");
+            QTest::keyClicks(QApplication::focusWidget(), u"Read twice."_s);
             dialog.close();
         });
         QString textOnReopen;
@@ -208,7 +212,7 @@ private slots:
             textOnReopen = namedChild<QTextEdit>(dialog, "RichEdit1")->toPlainText();
             dialog.close();
         });
-        QVERIFY2(textOnReopen.contains("Read twice."), qPrintable(textOnReopen));
+        QVERIFY2(textOnReopen.contains(u"Read twice."_s), qPrintable(textOnReopen));
     }
 };
 

@@ -7,18 +7,22 @@
 #include <QTabBar>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList Entries{"PsiText",      "ForceText",  "SafetyText",  "ForcePsi",  "BoreForce",
-                          "RodForceText", "Psi2Text",   "TempText",    "BoreText",  "StrokeText",
-                          "TimeText",     "NumCylText", "PSIDropText", "PsidCvEdit"};
-const QStringList Results{"AreaText",   "BoreInchText", "BoreMMText",   "PushForce",  "PullForce",
-                          "VolumeText", "CfmText",      "UserDropText", "CumCfmText", "PsidEdit"};
-const QStringList Pressures{"PsiText", "ForcePsi", "Psi2Text"};
-const QStringList Calculations{"BoreButton", "ForceButton", "CvButton", "PsidButton"};
-const QStringList FlowTotals{"CumFlow", "Reset"};
-const QStringList Units{"ForceInch", "ForceMM", "boreinch", "boremm"};
-const QStringList Memos{"Memo1", "Memo2", "Memo3"};
+const QStringList Entries{u"PsiText"_s,     u"ForceText"_s,    u"SafetyText"_s, u"ForcePsi"_s,
+                          u"BoreForce"_s,   u"RodForceText"_s, u"Psi2Text"_s,   u"TempText"_s,
+                          u"BoreText"_s,    u"StrokeText"_s,   u"TimeText"_s,   u"NumCylText"_s,
+                          u"PSIDropText"_s, u"PsidCvEdit"_s};
+const QStringList Results{u"AreaText"_s,   u"BoreInchText"_s, u"BoreMMText"_s, u"PushForce"_s,
+                          u"PullForce"_s,  u"VolumeText"_s,   u"CfmText"_s,    u"UserDropText"_s,
+                          u"CumCfmText"_s, u"PsidEdit"_s};
+const QStringList Pressures{u"PsiText"_s, u"ForcePsi"_s, u"Psi2Text"_s};
+const QStringList Calculations{u"BoreButton"_s, u"ForceButton"_s, u"CvButton"_s, u"PsidButton"_s};
+const QStringList FlowTotals{u"CumFlow"_s, u"Reset"_s};
+const QStringList Units{u"ForceInch"_s, u"ForceMM"_s, u"boreinch"_s, u"boremm"_s};
+const QStringList Memos{u"Memo1"_s, u"Memo2"_s, u"Memo3"_s};
 
 const QString NumericOnly = QStringLiteral("Please enter numeric values only.");
 const QString NoFlowYet =
@@ -29,9 +33,9 @@ const QString PressureOutOfBands =
     QStringLiteral("Please enter an air pressure from 0 to 120 PSI.");
 const QStringList Informations{NumericOnly, NoFlowYet, NoValveCv, PressureOutOfBands};
 const QStringList FloatingPointReports{
-    "Floating point division by zero.",
-    "Invalid floating point operation.",
-    "Floating point overflow.",
+    u"Floating point division by zero."_s,
+    u"Invalid floating point operation."_s,
+    u"Floating point overflow."_s,
 };
 
 // The entries each calculation reads before any arithmetic that could fail, and the message
@@ -41,12 +45,15 @@ struct Reading {
     QString message;
 };
 const QMap<QString, Reading> Readings{
-    {"BoreButton", {{"PsiText", "ForceText", "SafetyText"}, NumericOnly}},
-    {"ForceButton", {{"ForcePsi", "BoreForce", "RodForceText"}, NumericOnly}},
-    {"CvButton",
-     {{"Psi2Text", "TempText", "BoreText", "StrokeText", "TimeText", "NumCylText"}, NumericOnly}},
-    {"PsidButton",
-     {{"PsidCvEdit", "Psi2Text", "TempText", "BoreText", "StrokeText", "TimeText", "NumCylText"},
+    {u"BoreButton"_s, {{u"PsiText"_s, u"ForceText"_s, u"SafetyText"_s}, NumericOnly}},
+    {u"ForceButton"_s, {{u"ForcePsi"_s, u"BoreForce"_s, u"RodForceText"_s}, NumericOnly}},
+    {u"CvButton"_s,
+     {{u"Psi2Text"_s, u"TempText"_s, u"BoreText"_s, u"StrokeText"_s, u"TimeText"_s,
+       u"NumCylText"_s},
+      NumericOnly}},
+    {u"PsidButton"_s,
+     {{u"PsidCvEdit"_s, u"Psi2Text"_s, u"TempText"_s, u"BoreText"_s, u"StrokeText"_s, u"TimeText"_s,
+       u"NumCylText"_s},
       NoValveCv}},
 };
 
@@ -83,7 +90,7 @@ void Soak::run(quint64 steps) {
         step();
     for (int memo = 0; memo < Memos.size(); ++memo)
         if (control<QPlainTextEdit>(Memos[memo])->toPlainText() != m_notes[memo])
-            fail(Memos[memo] + " lost the notes typed at the start");
+            fail(Memos[memo] + u" lost the notes typed at the start"_s);
 }
 
 void Soak::step() {
@@ -114,7 +121,7 @@ void Soak::typeIntoEntry() {
     if (name == QLatin1String("PsidCvEdit")) {
         // Hidden: nobody can type there, but the handler reads it.
         edit->setText(text);
-        ++m_actions["text set in the hidden entry"];
+        ++m_actions[u"text set in the hidden entry"_s];
     } else {
         revealByUser(edit);
         edit->setFocus();
@@ -131,11 +138,11 @@ void Soak::typeIntoEntry() {
         } else {
             edit->insert(text); // as a paste
         }
-        ++m_actions[keys ? "text typed" : "text pasted"];
+        ++m_actions[keys ? u"text typed"_s : u"text pasted"_s];
     }
     if (name == QLatin1String("BoreForce") && edit->text() != before) checkBoreFollows();
     if (name == QLatin1String("PsiText") || name == QLatin1String("Psi2Text"))
-        checkPressuresAgree("typing into " + name);
+        checkPressuresAgree(u"typing into "_s + name);
 }
 
 void Soak::clickCalculation() {
@@ -152,8 +159,8 @@ void Soak::chooseUnit() {
     revealByUser(button);
     const bool wasSelected = button->isChecked();
     QTest::mouseClick(button, Qt::LeftButton);
-    ++m_actions["unit " + name];
-    if (!button->isChecked()) fail(name + " is not selected after its click");
+    ++m_actions[u"unit "_s + name];
+    if (!button->isChecked()) fail(name + u" is not selected after its click"_s);
     if (name.startsWith(QLatin1String("Force")) && !wasSelected) checkBoreFollows();
 }
 
@@ -199,15 +206,15 @@ void Soak::switchSheet(int sheet) {
     if (sheet >= 0) {
         QTabBar* tabs = pages()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet).center());
-        ++m_actions["sheet switch by mouse"];
+        ++m_actions[u"sheet switch by mouse"_s];
     } else {
         QWidget* focus = QApplication::focusWidget();
         const bool back = m_random.below(3) == 0;
         QTest::keyClick(focus ? focus : pages(), back ? Qt::Key_Backtab : Qt::Key_Tab,
                         back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-        ++m_actions["sheet switch by Ctrl+Tab"];
+        ++m_actions[u"sheet switch by Ctrl+Tab"_s];
     }
-    if (pages()->currentIndex() != before) checkPressuresAgree("a sheet switch");
+    if (pages()->currentIndex() != before) checkPressuresAgree(u"a sheet switch"_s);
 }
 
 void Soak::click(const QString& name) {
@@ -221,12 +228,12 @@ void Soak::click(const QString& name) {
         button->click();
     else
         QTest::mouseClick(button, Qt::LeftButton);
-    ++m_actions["click " + name];
+    ++m_actions[u"click "_s + name];
     m_entriesAtClick = entries;
     if (textsOf(Entries) != entries && m_boxes.boxes().isEmpty())
-        fail("clicking " + name + " changed an entry");
+        fail(u"clicking "_s + name + u" changed an entry"_s);
     checkMessage(name, noFlowYet);
-    if (unitsSelected() != units) fail("clicking " + name + " changed a unit");
+    if (unitsSelected() != units) fail(u"clicking "_s + name + u" changed a unit"_s);
 }
 
 // The information a click shows must fit the entries: the numeric message exactly when
@@ -238,12 +245,12 @@ void Soak::checkMessage(const QString& name, bool noFlowYet) {
         if (box.icon == QMessageBox::Information) information = box.text;
     if (name == QLatin1String("CumFlow")) {
         if ((information == NoFlowYet) != noFlowYet)
-            fail("the flow total said \"" + information + "\" with " +
-                 (noFlowYet ? "no flow yet" : "a flow"));
+            fail(u"the flow total said \""_s + information + u"\" with "_s +
+                 (noFlowYet ? u"no flow yet"_s : u"a flow"_s));
         return;
     }
     if (!Readings.contains(name)) {
-        if (!m_boxes.boxes().isEmpty()) fail(name + " opened a box");
+        if (!m_boxes.boxes().isEmpty()) fail(name + u" opened a box"_s);
         return;
     }
     const Reading& reading = Readings[name];
@@ -252,14 +259,14 @@ void Soak::checkMessage(const QString& name, bool noFlowYet) {
         allRead = allRead && reads(m_program.text(entry));
     if (!allRead) {
         if (information != reading.message)
-            fail(name + " with an entry that is no number said \"" + information + "\"");
+            fail(name + u" with an entry that is no number said \""_s + information + u"\""_s);
         if (textsOf(Results) != m_resultsAtClick)
-            fail(name + " with an entry that is no number changed a result");
+            fail(name + u" with an entry that is no number changed a result"_s);
         return;
     }
     if (information == reading.message &&
         !(name == QLatin1String("CvButton") && !reads(m_program.text("PSIDropText"))))
-        fail(name + " said \"" + information + "\" although every entry is a number");
+        fail(name + u" said \""_s + information + u"\" although every entry is a number"_s);
     if (information == PressureOutOfBands) {
         const double pressure = calc::numberFromText(m_program.text("Psi2Text").toStdString());
         if (pressure >= 0 && pressure <= 120)
@@ -270,41 +277,42 @@ void Soak::checkMessage(const QString& name, bool noFlowYet) {
 // The Cv sheet's bore and unit follow the force sheet's at every change there.
 void Soak::checkBoreFollows() {
     if (m_program.text("BoreText") != m_program.text("BoreForce"))
-        fail("the Cv sheet's bore does not follow the force sheet's");
+        fail(u"the Cv sheet's bore does not follow the force sheet's"_s);
     if (control<QRadioButton>("boremm")->isChecked() !=
         control<QRadioButton>("ForceMM")->isChecked())
-        fail("the Cv sheet's unit does not follow the force sheet's");
+        fail(u"the Cv sheet's unit does not follow the force sheet's"_s);
 }
 
 void Soak::checkPressuresAgree(const QString& after) {
     const QStringList pressures = textsOf(Pressures);
     if (pressures.count(pressures[0]) != pressures.size())
-        fail("the pressures differ after " + after + ": " + pressures.join(" | ").left(200));
+        fail(u"the pressures differ after "_s + after + u": "_s +
+             pressures.join(u" | "_s).left(200));
 }
 
 void Soak::checkBoxes(bool clicked) {
     const QList<ModalCatcher::Box> shown = m_boxes.take();
-    if (!shown.isEmpty() && !clicked) fail("a box opened without a click");
+    if (!shown.isEmpty() && !clicked) fail(u"a box opened without a click"_s);
     if (shown.size() > 1) fail(QStringLiteral("%1 boxes for one click").arg(shown.size()));
     for (const ModalCatcher::Box& box : shown) {
         const bool information = box.icon == QMessageBox::Information;
-        ++m_boxesSeen[(information ? "information: " : "error report: ") + box.text];
+        ++m_boxesSeen[(information ? u"information: "_s : u"error report: "_s) + box.text];
         if (information && !Informations.contains(box.text))
-            fail("unexpected information: " + box.text);
+            fail(u"unexpected information: "_s + box.text);
         if (!information && !FloatingPointReports.contains(box.text))
-            fail("an unexpected failure reached the error report: " + box.text);
-        if (textsOf(Entries) != m_entriesAtClick) fail("a failed click changed an entry");
+            fail(u"an unexpected failure reached the error report: "_s + box.text);
+        if (textsOf(Entries) != m_entriesAtClick) fail(u"a failed click changed an entry"_s);
     }
 }
 
 // Results change only on a click, and then to what the display writes for a number.
 void Soak::checkResults(const QStringList& before, bool clicked) {
     const QStringList after = textsOf(Results);
-    if (!clicked && after != before) fail("a result changed without a click");
+    if (!clicked && after != before) fail(u"a result changed without a click"_s);
     for (qsizetype i = 0; i < Results.size(); ++i)
         if (after[i] != before[i] && !isDisplayText(Results[i], after[i]))
-            fail(Results[i] + " shows \"" + after[i].left(80) +
-                 "\", which is no number as the display writes it");
+            fail(Results[i] + u" shows \""_s + after[i].left(80) +
+                 u"\", which is no number as the display writes it"_s);
 }
 
 void Soak::fail(const QString& what) {

@@ -55,7 +55,7 @@ private:
     void checkResults(const QStringList& before, bool clicked);
     void fail(const QString& what);
 
-    template <typename Control = QWidget> Control* control(const QString& name) const {
+    template <typename Control = QWidget> Control* control(QAnyStringView name) const {
         return m_program.control<Control>(name);
     }
     QTabWidget* pages() const;

@@ -1,6 +1,7 @@
 #include "Soak.h"
 
 #include "calc/NumberText.h"
+#include "support/NamedChild.h"
 #include "support/Randomness.h"
 
 #include <QElapsedTimer>
@@ -22,6 +23,8 @@ private slots:
 };
 
 namespace {
+
+constexpr quint64 DefaultSteps = 3000;
 
 // The offscreen platform warns at every message box that it cannot resize to a hint.
 QtMessageHandler defaultMessageHandler = nullptr;
@@ -54,7 +57,7 @@ void SoakTest::randomUse() {
     QLocale::setDefault(locale);
     const quint64 base = environmentNumber("SOAK_SEED", 1);
     const quint64 seed = base + static_cast<quint64>(seedOffset);
-    const quint64 steps = environmentNumber("SOAK_STEPS", 3000);
+    const quint64 steps = environmentNumber("SOAK_STEPS", DefaultSteps);
     qInfo("seed %llu (from SOAK_SEED=%llu), %llu steps", seed, base, steps);
 
     Soak soak(seed, locale.decimalPoint());
@@ -64,7 +67,7 @@ void SoakTest::randomUse() {
 
     qInfo("%llu steps in %.1f s, decimal separator \"%s\", area shown \"%s\"", soak.stepsTaken(),
           clock.elapsed() / 1000.0, calc::decimalSeparator().c_str(),
-          qPrintable(Velmora->findChild<QLineEdit*>("AreaText")->text()));
+          qPrintable(namedChild<QLineEdit>(*Velmora, "AreaText")->text()));
     for (auto it = soak.actions().cbegin(); it != soak.actions().cend(); ++it)
         qInfo("  %6d x %s", it.value(), qPrintable(it.key()));
     int boxes = 0;
@@ -73,7 +76,7 @@ void SoakTest::randomUse() {
         boxes += it.value();
     }
     qInfo("%d message boxes", boxes);
-    QVERIFY2(soak.failures().isEmpty(), qPrintable(soak.failures().join('\n')));
+    QVERIFY2(soak.failures().isEmpty(), qPrintable(soak.failures().join(u'\n')));
 }
 
 QTEST_MAIN(SoakTest)

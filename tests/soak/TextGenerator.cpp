@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+using namespace Qt::StringLiterals;
+
 TextGenerator::TextGenerator(SeededRandom& random, QString separator)
     : m_random(random), m_separator(std::move(separator)) {}
 
@@ -38,12 +40,12 @@ QString TextGenerator::digits(std::size_t count) {
 
 // Now and then the other separator, as a user of the other convention types it.
 QString TextGenerator::separator() {
-    if (m_random.below(10) == 0) return m_separator == QLatin1String(".") ? "," : ".";
+    if (m_random.below(10) == 0) return m_separator == QLatin1String(".") ? u","_s : u"."_s;
     return m_separator;
 }
 
 QString TextGenerator::ordinaryNumber() {
-    QString out = m_random.below(8) == 0 ? "-" : "";
+    QString out = m_random.below(8) == 0 ? u"-"_s : u""_s;
     out += QString::number(m_random.below(m_random.below(4) == 0 ? 100000 : 200));
     if (m_random.below(2)) out += separator() + digits(1 + m_random.below(4));
     return out;
@@ -59,7 +61,7 @@ QString TextGenerator::nearRoundingLimit() {
     QString text = pick({"21474836.47", "21474836.475", "21474836.48", "21474836.4849",
                          "2147483.647", "2147483.648", "2147483647", "2147483648", "4294967296",
                          "46340.95", "46341", "214748364.7", "0.01", "0.005"});
-    if (m_random.below(3) == 0) text.prepend('-');
+    if (m_random.below(3) == 0) text.prepend(u'-');
     return text.replace(QLatin1Char('.'), m_separator);
 }
 
@@ -67,13 +69,13 @@ QString TextGenerator::nearRoundingLimit() {
 QString TextGenerator::nearDoubleLimit() {
     switch (m_random.below(4)) {
     case 0:
-        return "1" + QString(300 + m_random.below(10), '0');
+        return u"1"_s + QString(300 + m_random.below(10), u'0');
     case 1:
-        return "17976931348623157" + QString(292, '0');
+        return u"17976931348623157"_s + QString(292, u'0');
     case 2:
-        return "17976931348623159" + QString(292, '0');
+        return u"17976931348623159"_s + QString(292, u'0');
     default:
-        return "0" + m_separator + QString(300 + m_random.below(30), '0') + "1";
+        return u"0"_s + m_separator + QString(300 + m_random.below(30), u'0') + u"1"_s;
     }
 }
 
@@ -100,7 +102,7 @@ QString TextGenerator::veryLong() {
     case 0:
         return digits(length);
     case 1:
-        return "0" + m_separator + digits(length);
+        return u"0"_s + m_separator + digits(length);
     default:
         return QString(static_cast<qsizetype>(length),
                        QChar(static_cast<char16_t>(0x0661 + m_random.below(9))));

@@ -2,6 +2,7 @@
 
 #include "app/Calculator.h"
 #include "app/Velmora.h"
+#include "support/NamedChild.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -19,24 +20,22 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    template <typename Control = QWidget> Control* control(const QString& name) const {
-        auto* found = Velmora->findChild<Control*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+    template <typename Control = QWidget> Control* control(QAnyStringView name) const {
+        return namedChild<Control>(*Velmora, name);
     }
 
-    QLineEdit* entry(const QString& name) const { return control<QLineEdit>(name); }
-    QString text(const QString& name) const { return entry(name)->text(); }
+    QLineEdit* entry(QAnyStringView name) const { return control<QLineEdit>(name); }
+    QString text(QAnyStringView name) const { return entry(name)->text(); }
 
     // Shows the sheet holding the control, as a user would before using it.
     void reveal(QWidget* widget) const {
-        auto* pages = control<QTabWidget>(QStringLiteral("PageControl1"));
+        auto* pages = control<QTabWidget>("PageControl1");
         for (QWidget* w = widget; w; w = w->parentWidget())
             if (pages->indexOf(w) >= 0 && pages->currentWidget() != w) pages->setCurrentWidget(w);
     }
 
     // Replaces the entry's text by typing: select all, then type (or erase).
-    void type(const QString& name, const QString& text) const {
+    void type(QAnyStringView name, QAnyStringView text) const {
         QLineEdit* edit = entry(name);
         reveal(edit);
         edit->setFocus();
@@ -44,10 +43,10 @@ public:
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
         else
-            QTest::keyClicks(edit, text);
+            QTest::keyClicks(edit, text.toString());
     }
 
-    void click(const QString& name) const {
+    void click(QAnyStringView name) const {
         auto* button = control<QAbstractButton>(name);
         reveal(button);
         QTest::mouseClick(button, Qt::LeftButton);
