@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 
 // The main window used at random for thousands of steps: typing any text into any entry,
 // clicking every button, switching sheets and units. After each step the window must still
@@ -25,6 +26,11 @@ private slots:
 namespace {
 
 constexpr quint64 DefaultSteps = 3000;
+// A step takes about 2 ms, and about 10 ms under the sanitizers: 50 ms leaves room for a
+// slow machine, and a hang still ends.
+constexpr quint64 WatchdogMsPerStep = 50;
+// QtTest's own default.
+constexpr quint64 WatchdogFloorMs = 300'000;
 
 // The offscreen platform warns at every message box that it cannot resize to a hint.
 QtMessageHandler defaultMessageHandler = nullptr;
@@ -37,6 +43,13 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext& context, cons
 
 void SoakTest::initTestCase() {
     defaultMessageHandler = qInstallMessageHandler(quietMessageHandler);
+    // QtTest's watchdog would end a long soak as a hang; its limit grows with the steps, as
+    // no limit of ctest's applies to this test. Read when the first test function starts.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const quint64 steps = environmentNumber("SOAK_STEPS", DefaultSteps);
+        const quint64 limit = std::max(WatchdogFloorMs, steps * WatchdogMsPerStep);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    }
 }
 
 void SoakTest::cleanup() {
