@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+class QStyleOptionGroupBox;
 class QWidget;
 
 // The program's windows are drawn as designed, light, whatever colours the desktop uses.
@@ -34,7 +35,7 @@ void applyDeclaredLook(QWidget& root);
 
 // Draws the few things the designs show differently from the desktop's style: lists that
 // open as a scrolling list rather than a menu, closed lists as a white field, and group
-// boxes as a plain frame without a tinted interior.
+// boxes as a plain frame without a tinted interior, broken by the caption.
 class DesignStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -43,8 +44,12 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;
+
+private:
+    void drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,
+                           const QWidget* widget) const;
 };
