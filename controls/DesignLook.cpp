@@ -1,7 +1,10 @@
 #include "controls/DesignLook.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -13,6 +16,8 @@ namespace {
 const QColor ButtonFace{240, 240, 240};
 const QColor DisabledText{120, 120, 120};
 const QColor LinkBlue{0, 0, 255};
+const QString MenuFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int MenuFontPixels = 11;
 
 } // namespace
 
@@ -44,6 +49,10 @@ QFont pixelFont(const QString& family, int pixelHeight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     return font;
+}
+
+QFont menuFont() {
+    return pixelFont(MenuFontFamily, MenuFontPixels);
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -86,6 +95,14 @@ constexpr int GroupBoxCaptionIndent = 8;
 } // namespace
 
 DesignStyle::DesignStyle(QStyle* base) : QProxyStyle(base) {}
+
+void DesignStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)) {
+        widget->setPalette(DesignLook::palette(QApplication::palette()));
+        widget->setFont(DesignLook::menuFont());
+    }
+}
 
 int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* returnData) const {

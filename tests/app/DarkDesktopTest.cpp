@@ -4,8 +4,12 @@
 #include "dialogs/HelpFile.h"
 #include "support/RunningProgram.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 // The windows keep their designed light look on a desktop with a dark colour scheme.
 class DarkDesktopTest : public QObject {
@@ -21,6 +25,8 @@ private slots:
     void paintedInteriorsAreWhite();
     void paintedCaptionsAreDark_data();
     void paintedCaptionsAreDark();
+    void menusAreLightInOneFont_data();
+    void menusAreLightInOneFont();
 
 private:
     QPalette Dark;
@@ -201,6 +207,41 @@ void DarkDesktopTest::paintedCaptionsAreDark() {
             darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
     QVERIFY2(contrast(White, QColor::fromRgbF(darkest, darkest, darkest)) >= 4.5,
              qPrintable(QString::number(darkest)));
+}
+
+void DarkDesktopTest::menusAreLightInOneFont_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("menu bar") << "MainMenu1";
+    QTest::newRow("File menu") << "File1";
+    QTest::newRow("Help menu") << "Help1";
+    QTest::newRow("link label's menu") << "UrlLabel2";
+    QTest::newRow("entry's menu") << "PsiText";
+}
+
+// A menu is a window of its own and takes nothing from the main window: it is given the
+// light colours and the menu font itself, "MS Sans Serif" (Liberation Sans here) 11 px.
+void DarkDesktopTest::menusAreLightInOneFont() {
+    QFETCH(QString, menu);
+    RunningProgram program;
+    QWidget* shown = program.control(menu);
+    std::unique_ptr<QMenu> made;
+    if (auto* link = qobject_cast<QLabel*>(shown)) shown = link->findChild<QMenu*>();
+    if (auto* entry = qobject_cast<QLineEdit*>(shown)) {
+        made.reset(entry->createStandardContextMenu());
+        shown = made.get();
+    }
+    QVERIFY(shown);
+    shown->ensurePolished();
+    QCOMPARE(shown->palette().color(QPalette::Window), White);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), Black);
+    QCOMPARE(shown->palette().color(QPalette::Highlight), Dark.color(QPalette::Highlight));
+    QCOMPARE(shown->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(shown->font().pixelSize(), 11);
+
+    shown->resize(shown->sizeHint());
+    const QImage image = shown->grab().toImage();
+    const QPoint inside(image.width() - 4, image.height() / 2);
+    QCOMPARE(image.pixelColor(inside), White);
 }
 
 QTEST_MAIN(DarkDesktopTest)
