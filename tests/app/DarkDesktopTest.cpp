@@ -2,6 +2,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/DarkPalette.h"
 #include "support/RunningProgram.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ private slots:
     void menusAreLightInOneFont();
 
 private:
-    QPalette Dark;
+    QPalette m_dark;
 };
 
 namespace {
@@ -39,18 +40,6 @@ const QColor Black(0, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Navy(0, 0, 128);
 const QColor Silver(192, 192, 192);
-
-// A dark scheme like those of the desktops: light text on dark grey.
-QPalette darkPalette() {
-    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-        dark.setColor(role, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(36, 36, 36));
-    dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
-    dark.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
-    return dark;
-}
 
 double luminance(const QColor& colour) {
     const auto channel = [](double c) {
@@ -81,8 +70,8 @@ QWidget* findControl(const QString& window, const QString& name) {
 } // namespace
 
 void DarkDesktopTest::initTestCase() {
-    Dark = darkPalette();
-    QApplication::setPalette(Dark);
+    m_dark = darkDesktopPalette();
+    QApplication::setPalette(m_dark);
 }
 
 void DarkDesktopTest::everyControlIsReadable() {
@@ -151,9 +140,9 @@ void DarkDesktopTest::selectionsKeepTheDesktopHighlight() {
     RunningProgram program;
     for (const char* name : {"PsiText", "NFPA", "Memo2"}) {
         QWidget* control = program.control(name);
-        QCOMPARE(control->palette().color(QPalette::Highlight), Dark.color(QPalette::Highlight));
+        QCOMPARE(control->palette().color(QPalette::Highlight), m_dark.color(QPalette::Highlight));
         QCOMPARE(control->palette().color(QPalette::HighlightedText),
-                 Dark.color(QPalette::HighlightedText));
+                 m_dark.color(QPalette::HighlightedText));
     }
 }
 
@@ -234,7 +223,7 @@ void DarkDesktopTest::menusAreLightInOneFont() {
     shown->ensurePolished();
     QCOMPARE(shown->palette().color(QPalette::Window), White);
     QCOMPARE(shown->palette().color(QPalette::WindowText), Black);
-    QCOMPARE(shown->palette().color(QPalette::Highlight), Dark.color(QPalette::Highlight));
+    QCOMPARE(shown->palette().color(QPalette::Highlight), m_dark.color(QPalette::Highlight));
     QCOMPARE(shown->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(shown->font().pixelSize(), 11);
 

@@ -2,6 +2,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/DarkPalette.h"
 #include "support/ModalCatcher.h"
 #include "support/NamedChild.h"
 #include "support/RunningProgram.h"
@@ -47,19 +48,8 @@ const QString ReferenceDir = QStringLiteral(LOOK_TEST_DIR "/references");
 const QString FontConfigFile = QStringLiteral(LOOK_TEST_DIR "/look-fonts.conf");
 
 const QColor DiffMark(255, 0, 0);
-constexpr int FadedAlpha = 60;
-
-// A dark scheme like the desktops': light text on dark grey (as DarkDesktopTest has it).
-QPalette darkPalette() {
-    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-        dark.setColor(role, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(36, 36, 36));
-    dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
-    dark.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
-    return dark;
-}
+// How much of the actual image shows under the marks of a difference image.
+constexpr qreal FadedOpacity = 0.25;
 
 // Queued layouts, resizes and polishes done, so that a render shows the settled window.
 void settle() {
@@ -106,7 +96,7 @@ std::pair<QImage, qsizetype> difference(const QImage& actual, const QImage& expe
     QImage diff(actual.size(), QImage::Format_ARGB32);
     diff.fill(Qt::white);
     QPainter painter(&diff);
-    painter.setOpacity(FadedAlpha / 255.0);
+    painter.setOpacity(FadedOpacity);
     painter.drawImage(0, 0, actual);
     painter.end();
     qsizetype differing = 0;
@@ -248,7 +238,7 @@ void LookTest::windowsLookAsReferenced() {
 
     QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
                               : QLocale(QLocale::English, QLocale::UnitedStates));
-    if (darkDesktop) QApplication::setPalette(darkPalette());
+    if (darkDesktop) QApplication::setPalette(darkDesktopPalette());
     RunningProgram program;
     const QImage actual =
         renderScene(scene, subject, pixelRatio).convertToFormat(QImage::Format_ARGB32);
