@@ -251,31 +251,35 @@ void LookTest::windowsLookAsReferenced() {
         return;
     }
     const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no reference ") + reference));
 
     const QDir out(QCoreApplication::applicationDirPath() + QStringLiteral("/look-failures"));
     const QString actualPath = out.filePath(base + QStringLiteral(".actual.png"));
     const QString diffPath = out.filePath(base + QStringLiteral(".diff.png"));
     QFile::remove(actualPath);
     QFile::remove(diffPath);
-    qsizetype differing = actual.width() * actual.height();
-    if (actual.size() == expected.size()) {
-        auto [diff, count] = difference(actual, expected);
-        differing = count;
-        if (differing > 0) (void)(out.mkpath(QStringLiteral(".")) && diff.save(diffPath));
+    QString failure;
+    if (expected.isNull()) {
+        failure = QStringLiteral("no reference %1").arg(reference);
+    } else if (actual.size() != expected.size()) {
+        failure = QStringLiteral("%1x%2 pixels, the reference %3 is %4x%5")
+                      .arg(actual.width())
+                      .arg(actual.height())
+                      .arg(reference)
+                      .arg(expected.width())
+                      .arg(expected.height());
+    } else {
+        const auto [diff, differing] = difference(actual, expected);
+        if (differing == 0) return;
+        out.mkpath(QStringLiteral("."));
+        diff.save(diffPath);
+        failure = QStringLiteral("%1 pixels differ from %2; difference %3")
+                      .arg(differing)
+                      .arg(reference, diffPath);
     }
-    if (differing == 0) return;
-    (void)(out.mkpath(QStringLiteral(".")) && actual.save(actualPath));
-    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ from %3 (image %4x%5, reference "
-                                    "%6x%7); actual %8, difference %9")
-                         .arg(QString::fromLatin1(QTest::currentDataTag()))
-                         .arg(differing)
-                         .arg(reference)
-                         .arg(actual.width())
-                         .arg(actual.height())
-                         .arg(expected.width())
-                         .arg(expected.height())
-                         .arg(actualPath, diffPath)));
+    out.mkpath(QStringLiteral("."));
+    actual.save(actualPath);
+    QFAIL(qPrintable(QStringLiteral("%1: %2; actual %3")
+                         .arg(QString::fromLatin1(QTest::currentDataTag()), failure, actualPath)));
 }
 
 // The rendering conditions are the suite's own, so that no desktop setting changes an image:
