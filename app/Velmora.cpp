@@ -86,7 +86,7 @@ void TVelmora::applyDesign() {
         prepareReferenceList(list);
 
     QPalette hatch = m_ui->Shape1->palette();
-    hatch.setBrush(QPalette::Window, QBrush(DesignLook::Navy, Qt::DiagCrossPattern));
+    hatch.setBrush(QPalette::Window, QBrush(DesignLook::Navy, Qt::CrossPattern));
     hatch.setColor(QPalette::WindowText, DesignLook::Black);
     m_ui->Shape1->setPalette(hatch);
     m_ui->Shape1->setAutoFillBackground(true);

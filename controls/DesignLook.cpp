@@ -1,16 +1,24 @@
 #include "controls/DesignLook.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace DesignLook {
+
+namespace {
+
+const QString MenuFontFamily = QStringLiteral("MS Sans Serif");
+constexpr int MenuFontPixels = 11;
+
+} // namespace
 
 QPalette palette(const QPalette& desktop) {
     // Derives the bevel shades (light, mid, dark, shadow) from the button face.
@@ -40,6 +48,10 @@ QFont pixelFont(const QString& family, int pixelHeight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     return font;
+}
+
+QFont menuFont() {
+    return pixelFont(MenuFontFamily, MenuFontPixels);
 }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -118,11 +130,20 @@ void applyDeclaredLook(QWidget& root) {
 
 namespace {
 
-constexpr int GroupBoxTopMargin = 3;
+// The caption starts this far into the box, as on the platform the designs were made on.
+constexpr int GroupBoxCaptionIndent = 8;
 
 } // namespace
 
 DesignStyle::DesignStyle(QStyle* base) : QProxyStyle(base) {}
+
+void DesignStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)) {
+        widget->setPalette(DesignLook::palette(QApplication::palette()));
+        widget->setFont(DesignLook::menuFont());
+    }
+}
 
 int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* returnData) const {
@@ -131,27 +152,16 @@ int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
-    if (element == PE_FrameGroupBox) {
-        // An etched line around a transparent interior: the parent's white shows through.
-        // The line runs below the title, where the desktop's style puts it.
-        const auto* box = qobject_cast<const QGroupBox*>(widget);
-        const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
-        const int titleHeight =
-            titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                              option->fontMetrics.height())
-                   : 0;
-        const QRect frame = option->rect.adjusted(0, titleHeight + GroupBoxTopMargin, -1, -1);
-        painter->save();
-        painter->setPen(option->palette.color(QPalette::Mid));
-        painter->drawRect(frame.adjusted(0, 0, -1, -1));
-        painter->setPen(option->palette.color(QPalette::Light));
-        painter->drawRect(frame.adjusted(1, 1, 0, 0));
-        painter->restore();
-        return;
+QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl subControl, const QWidget* widget) const {
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control == CC_GroupBox && subControl == SC_GroupBoxLabel) {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (box && !(box->subControls & SC_GroupBoxCheckBox) &&
+            !(box->textAlignment & (Qt::AlignHCenter | Qt::AlignRight)))
+            rect.moveLeft(option->rect.left() + GroupBoxCaptionIndent);
     }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return rect;
 }
 
 void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -165,5 +175,37 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             return;
         }
     }
+    if (control == CC_GroupBox) {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+            if (box->subControls & SC_GroupBoxFrame) drawGroupBoxFrame(*box, painter, widget);
+            QStyleOptionGroupBox caption(*box);
+            caption.subControls &= ~SC_GroupBoxFrame;
+            QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+            return;
+        }
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+// One plain line around a transparent interior, so the parent's white shows through. Its top
+// runs through the middle of the caption's text height and stops either side of the caption,
+// so that controls placed near the top sit inside the frame.
+void DesignStyle::drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,
+                                    const QWidget* widget) const {
+    const bool captioned = !box.text.isEmpty();
+    const QRect caption = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
+    const int top = captioned ? caption.top() + box.fontMetrics.height() / 2 : box.rect.top();
+    const QRect frame(QPoint(box.rect.left(), top), box.rect.bottomRight() - QPoint(1, 1));
+    painter->save();
+    painter->setPen(box.palette.color(QPalette::Mid));
+    painter->drawLine(frame.topLeft(), frame.bottomLeft());
+    painter->drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter->drawLine(frame.bottomRight(), frame.topRight());
+    if (captioned) {
+        painter->drawLine(frame.topLeft(), QPoint(caption.left() - 1, top));
+        painter->drawLine(QPoint(caption.right() + 1, top), frame.topRight());
+    } else {
+        painter->drawLine(frame.topLeft(), frame.topRight());
+    }
+    painter->restore();
 }

@@ -31,6 +31,7 @@ private slots:
     void everyKeyboardControlIsNamed_data();
     void everyKeyboardControlIsNamed();
     void tabRowSitsInTheNamedSheets();
+    void hiddenSheetIsNotAnnounced();
     void linkLabelsAreLinksToTheirAddress_data();
     void linkLabelsAreLinksToTheirAddress();
     void cvFactorIsDescribedByItsPressureDrop_data();
@@ -249,8 +250,40 @@ void AccessibilityTest::tabRowSitsInTheNamedSheets() {
     for (int i = 0; i < row->childCount(); ++i)
         if (row->child(i)->role() == QAccessible::PageTab)
             tabs << row->child(i)->text(QAccessible::Name);
-    QCOMPARE(tabs, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s,
-                                u"Additional Information"_s}));
+    QCOMPARE(tabs, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
+}
+
+// A screen reader walks the tree from the window down and hears every page tab it meets:
+// the never-shown sheet's tab is not among them, though the sheet stays in the tab control.
+void AccessibilityTest::hiddenSheetIsNotAnnounced() {
+    auto* pages = program->control<QTabWidget>("PageControl1");
+    QCOMPARE(pages->indexOf(program->control("TabSheet1")), 3);
+
+    QStringList heard;
+    QList<QAccessibleInterface*> pending{accessible(Velmora)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* child = node->child(i)) pending << child;
+        if (node->role() != QAccessible::PageTab) continue;
+        const QString name = node->text(QAccessible::Name);
+        QVERIFY2(!node->state().invisible && node->state().focusable, qPrintable(name));
+        QCOMPARE(node->parent()->indexOfChild(node), int(heard.size()));
+        heard << name;
+    }
+    QCOMPARE(heard, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
+
+    // The row reached through the tree is the one asked for directly.
+    QAccessibleInterface* row = accessible(pages->tabBar());
+    QAccessibleInterface* tabControl = accessible(pages);
+    QList<QAccessibleInterface*> rows;
+    for (int i = 0; i < tabControl->childCount(); ++i)
+        if (tabControl->child(i)->role() == QAccessible::PageTabList) rows << tabControl->child(i);
+    QCOMPARE(rows, QList<QAccessibleInterface*>{row});
+
+    // Pressing a tab shows its sheet, as a click would.
+    row->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentWidget(), program->control("CvSheet"));
 }
 
 void AccessibilityTest::linkLabelsAreLinksToTheirAddress_data() {

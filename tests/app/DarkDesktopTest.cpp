@@ -2,10 +2,15 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/DarkPalette.h"
 #include "support/RunningProgram.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 // The windows keep their designed light look on a desktop with a dark colour scheme.
 class DarkDesktopTest : public QObject {
@@ -21,9 +26,11 @@ private slots:
     void paintedInteriorsAreWhite();
     void paintedCaptionsAreDark_data();
     void paintedCaptionsAreDark();
+    void menusAreLightInOneFont_data();
+    void menusAreLightInOneFont();
 
 private:
-    QPalette Dark;
+    QPalette m_dark;
 };
 
 namespace {
@@ -33,18 +40,6 @@ const QColor Black(0, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Navy(0, 0, 128);
 const QColor Silver(192, 192, 192);
-
-// A dark scheme like those of the desktops: light text on dark grey.
-QPalette darkPalette() {
-    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-        dark.setColor(role, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(36, 36, 36));
-    dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
-    dark.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
-    return dark;
-}
 
 double luminance(const QColor& colour) {
     const auto channel = [](double c) {
@@ -71,8 +66,8 @@ QWidget* findControl(const QString& window, const QString& name) {
 } // namespace
 
 void DarkDesktopTest::initTestCase() {
-    Dark = darkPalette();
-    QApplication::setPalette(Dark);
+    m_dark = darkDesktopPalette();
+    QApplication::setPalette(m_dark);
 }
 
 void DarkDesktopTest::everyControlIsReadable() {
@@ -141,9 +136,9 @@ void DarkDesktopTest::selectionsKeepTheDesktopHighlight() {
     RunningProgram program;
     for (const char* name : {"PsiText", "NFPA", "Memo2"}) {
         QWidget* control = program.control(name);
-        QCOMPARE(control->palette().color(QPalette::Highlight), Dark.color(QPalette::Highlight));
+        QCOMPARE(control->palette().color(QPalette::Highlight), m_dark.color(QPalette::Highlight));
         QCOMPARE(control->palette().color(QPalette::HighlightedText),
-                 Dark.color(QPalette::HighlightedText));
+                 m_dark.color(QPalette::HighlightedText));
     }
 }
 
@@ -197,6 +192,41 @@ void DarkDesktopTest::paintedCaptionsAreDark() {
             darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
     QVERIFY2(contrast(White, QColor::fromRgbF(darkest, darkest, darkest)) >= 4.5,
              qPrintable(QString::number(darkest)));
+}
+
+void DarkDesktopTest::menusAreLightInOneFont_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("menu bar") << "MainMenu1";
+    QTest::newRow("File menu") << "File1";
+    QTest::newRow("Help menu") << "Help1";
+    QTest::newRow("link label's menu") << "UrlLabel2";
+    QTest::newRow("entry's menu") << "PsiText";
+}
+
+// A menu is a window of its own and takes nothing from the main window: it is given the
+// light colours and the menu font itself, "MS Sans Serif" (Liberation Sans here) 11 px.
+void DarkDesktopTest::menusAreLightInOneFont() {
+    QFETCH(QString, menu);
+    RunningProgram program;
+    QWidget* shown = program.control(menu);
+    std::unique_ptr<QMenu> made;
+    if (auto* link = qobject_cast<QLabel*>(shown)) shown = link->findChild<QMenu*>();
+    if (auto* entry = qobject_cast<QLineEdit*>(shown)) {
+        made.reset(entry->createStandardContextMenu());
+        shown = made.get();
+    }
+    QVERIFY(shown);
+    shown->ensurePolished();
+    QCOMPARE(shown->palette().color(QPalette::Window), White);
+    QCOMPARE(shown->palette().color(QPalette::WindowText), Black);
+    QCOMPARE(shown->palette().color(QPalette::Highlight), m_dark.color(QPalette::Highlight));
+    QCOMPARE(shown->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(shown->font().pixelSize(), 11);
+
+    shown->resize(shown->sizeHint());
+    const QImage image = shown->grab().toImage();
+    const QPoint inside(image.width() - 4, image.height() / 2);
+    QCOMPARE(image.pixelColor(inside), White);
 }
 
 QTEST_MAIN(DarkDesktopTest)

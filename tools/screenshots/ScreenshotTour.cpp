@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -49,6 +51,17 @@ void saveDialog(QDialog* dialog, const char* name) {
     dialog->hide();
 }
 
+// A dark scheme like the desktops': light text on dark grey.
+QPalette darkDesktop() {
+    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(36, 36, 36));
+    dark.setColor(QPalette::Highlight, QColor(224, 120, 16));
+    dark.setColor(QPalette::HighlightedText, QColor(16, 16, 16));
+    return dark;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -80,6 +93,18 @@ int main(int argc, char* argv[]) {
     saveDialog(AboutBox, "disclaimer.png");
     saveDialog(AboutBox1, "contact-information.png");
     saveDialog(AboutBox2, "contents.png");
+
+    destroyApplicationWindows();
+
+    // The windows and their menus stay light on a dark desktop.
+    QApplication::setPalette(darkDesktop());
+    createApplicationWindows();
+    settle();
+    auto* help = Velmora->findChild<QMenu*>(QStringLiteral("Help1"));
+    Velmora->menuBar()->setActiveAction(help->menuAction());
+    settle();
+    save(screenOverWindow(), "dark-desktop-help-menu.png");
+    help->hide();
 
     destroyApplicationWindows();
     return 0;
