@@ -24,7 +24,7 @@ QPixmap rendered(const QString& name, qreal ratio) {
 QPixmap picture(const QString& name, qreal ratio) {
     if (ratio <= 1) return QPixmap(name + QStringLiteral(".png"));
     for (const qreal renderedFor : RenderedRatios)
-        if (ratio == renderedFor) return rendered(name, ratio);
+        if (qFuzzyCompare(ratio, renderedFor)) return rendered(name, renderedFor);
     // Any other ratio from the most detailed one: shrunk smoothly it stays crisp, and
     // enlarged it is still sharper than the 1x picture would be.
     const qreal largest = RenderedRatios.back();
