@@ -7,6 +7,7 @@
 #include "app/PrintFit.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
+#include "controls/ScreenPictures.h"
 #include "controls/WindowPlacement.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
@@ -91,6 +92,10 @@ void TVelmora::applyDesign() {
     m_ui->Shape1->setPalette(hatch);
     m_ui->Shape1->setAutoFillBackground(true);
     m_ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    // The design shows the logos at 1x; on a high-density screen they are redrawn for it.
+    for (QLabel* logo : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+        ScreenPictures::keepSharp(*logo, ScreenPictures::Logo);
 
     const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
     for (QDateEdit* picker : {m_ui->DateTimePicker1, m_ui->DateTimePicker2, m_ui->DateTimePicker3})

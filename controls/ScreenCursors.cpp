@@ -1,6 +1,7 @@
 #include "controls/ScreenCursors.h"
 
 #include <QHash>
+#include <QPixmap>
 
 namespace ScreenCursors {
 namespace {
@@ -26,6 +27,14 @@ bool hasCursor(int number) {
 
 QCursor cursor(int number) {
     return table().value(number, QCursor(Qt::ArrowCursor));
+}
+
+QCursor scaledCursor(const QPixmap& design, QPoint hotSpot, qreal ratio) {
+    if (ratio == 1) return QCursor(design, hotSpot.x(), hotSpot.y());
+    const QSize size(qRound(design.width() * ratio), qRound(design.height() * ratio));
+    QPixmap scaled = design.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return QCursor(scaled, qRound(hotSpot.x() * ratio), qRound(hotSpot.y() * ratio));
 }
 
 } // namespace ScreenCursors

@@ -20,4 +20,10 @@ bool hasCursor(int number);
 // The cursor registered under `number`, or the standard arrow when there is none.
 QCursor cursor(int number);
 
+// A cursor from an image and hot spot designed for 1x, `ratio` times as large in device
+// pixels, so that it keeps its designed size. X takes a cursor's image and hot spot in device
+// pixels whatever the pixmap's own ratio, so both are scaled here: the image without
+// smoothing, as the pixel art it is, and the hot spot onto the same pixel of the design.
+QCursor scaledCursor(const QPixmap& design, QPoint hotSpot, qreal ratio);
+
 } // namespace ScreenCursors

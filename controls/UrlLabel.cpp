@@ -1,5 +1,6 @@
 #include "controls/UrlLabel.h"
 
+#include "controls/RatioWatch.h"
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabelAccessible.h"
 
@@ -16,8 +17,7 @@
 namespace {
 
 const char* const HandCursorResource = ":/cursors/hand.png";
-constexpr int HandHotSpotX = 5;
-constexpr int HandHotSpotY = 0;
+constexpr QPoint HandHotSpot(5, 0);
 
 // Blank means nothing but spaces and control characters (codes 0 to 32), which is wider
 // than QString::trimmed() in some places and narrower in others.
@@ -33,14 +33,10 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     // On every construction, not once: Qt forgets its factories with the application object.
     TUrlLabelAccessible::install();
 
-    // Every label (re)loads the hand so the table always holds a usable cursor; a failed
-    // load leaves the number unregistered and the label falls back to the arrow.
-    const QPixmap hand(QString::fromLatin1(HandCursorResource));
-    if (hand.isNull())
-        ScreenCursors::removeCursor(ScreenCursors::Hand);
-    else
-        ScreenCursors::setCursor(ScreenCursors::Hand, QCursor(hand, HandHotSpotX, HandHotSpotY));
-    setCursor(ScreenCursors::cursor(ScreenCursors::Hand));
+    // Sized for the screen it will show on, and again whenever it moves to another ratio.
+    const qreal ratio = devicePixelRatioF();
+    loadHand(ratio);
+    RatioWatch::watch(*this, ratio, [this](qreal newRatio) { loadHand(newRatio); });
 
     setFontColour(DesignLook::LinkBlue);
     // Underlined and nothing else; family and size still come from the parent until a
@@ -122,6 +118,18 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
     LinkMenu->popup(event->globalPos());
     event->accept();
+}
+
+// Every label (re)loads the hand so the table always holds a usable cursor; a failed load
+// leaves the number unregistered and the label falls back to the arrow.
+void TUrlLabel::loadHand(qreal ratio) {
+    const QPixmap hand(QString::fromLatin1(HandCursorResource));
+    if (hand.isNull())
+        ScreenCursors::removeCursor(ScreenCursors::Hand);
+    else
+        ScreenCursors::setCursor(ScreenCursors::Hand,
+                                 ScreenCursors::scaledCursor(hand, HandHotSpot, ratio));
+    setCursor(ScreenCursors::cursor(ScreenCursors::Hand));
 }
 
 void TUrlLabel::copyCaption() {

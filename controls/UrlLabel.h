@@ -52,6 +52,8 @@ private:
 
     void copyCaption();
     void pressLeft();
+    // Loads the hand for the device pixel ratio, registers it and takes it as the cursor.
+    void loadHand(qreal ratio);
 
     QString m_url;
     // Text colour saved when the left button goes down, put back when it comes up.

@@ -1,0 +1,115 @@
+#include "controls/ScreenCursors.h"
+#include "controls/ScreenPictures.h"
+#include "controls/UrlLabel.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+// Pictures and the hand cursor at each screen's resolution, on a desktop of two screens: one
+// at 1x, one at 2x (two-screens.json, given to the offscreen platform by ctest).
+class TestScreenPictures : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr QSize LogoSize{175, 76};
+
+    std::unique_ptr<QWidget> window;
+    QLabel* logo = nullptr;
+    TUrlLabel* link = nullptr;
+
+    static QScreen* screen(const QString& name) {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == name) return screen;
+        qFatal("no screen %s", qPrintable(name));
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(screen(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
+        QCOMPARE(screen(QStringLiteral("dense"))->devicePixelRatio(), 2.0);
+    }
+
+    // A window built as the designs build theirs: the logo at 1x, then kept sharp.
+    void init() {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 200);
+        logo = new QLabel(window.get());
+        logo->setGeometry(8, 8, 177, 81);
+        logo->setPixmap(QPixmap(ScreenPictures::Logo + QStringLiteral(".png")));
+        ScreenPictures::keepSharp(*logo, ScreenPictures::Logo);
+        link = new TUrlLabel(window.get());
+        link->setGeometry(8, 100, 200, 20);
+    }
+
+    void cleanup() { window.reset(); }
+
+    // The picture for each ratio, in device pixels: rendered for the ratios of desktops'
+    // scales, resampled from the 2x one for the others.
+    void pictureForTheRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("1x, the design's") << 1.0 << QSize(175, 76);
+        QTest::newRow("1.25x, rendered") << 1.25 << QSize(219, 95);
+        QTest::newRow("1.5x, rendered") << 1.5 << QSize(263, 114);
+        QTest::newRow("1.75x, rendered") << 1.75 << QSize(307, 133);
+        QTest::newRow("2x, rendered") << 2.0 << QSize(350, 152);
+        QTest::newRow("1.1x, resampled") << 1.1 << QSize(193, 84);
+        QTest::newRow("3x, resampled") << 3.0 << QSize(525, 228);
+    }
+    void pictureForTheRatio() {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        const QPixmap picture = ScreenPictures::picture(ScreenPictures::Logo, ratio);
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), LogoSize);
+    }
+
+    // Shown on one screen, then moved to the other: the logo's picture and the hand follow
+    // the ratio of the screen the window is on.
+    void followTheWindowsScreen_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QSize>("logoPixels");
+        QTest::addColumn<QSize>("handPixels");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::newRow("staying at 1x")
+            << "plain"
+            << "plain" << QSize(175, 76) << QSize(32, 32) << QPoint(5, 0);
+        QTest::newRow("from 1x to 2x")
+            << "plain"
+            << "dense" << QSize(350, 152) << QSize(64, 64) << QPoint(10, 0);
+        QTest::newRow("staying at 2x")
+            << "dense"
+            << "dense" << QSize(350, 152) << QSize(64, 64) << QPoint(10, 0);
+        QTest::newRow("from 2x to 1x")
+            << "dense"
+            << "plain" << QSize(175, 76) << QSize(32, 32) << QPoint(5, 0);
+    }
+    void followTheWindowsScreen() {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QSize, logoPixels);
+        QFETCH(QSize, handPixels);
+        QFETCH(QPoint, hotSpot);
+        window->setScreen(screen(first));
+        window->move(screen(first)->geometry().topLeft() + QPoint(100, 100));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->screen()->name(), first);
+        window->windowHandle()->setScreen(screen(then));
+        window->move(screen(then)->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(window->screen()->name(), then);
+        QCOMPARE(logo->pixmap().size(), logoPixels);
+        QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), LogoSize);
+        QCOMPARE(link->cursor().pixmap().size(), handPixels);
+        QCOMPARE(link->cursor().hotSpot(), hotSpot);
+        QCOMPARE(ScreenCursors::cursor(ScreenCursors::Hand).pixmap().size(), handPixels);
+    }
+};
+
+QTEST_MAIN(TestScreenPictures)
+#include "tst_screenpictures.moc"
