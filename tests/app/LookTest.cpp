@@ -47,6 +47,9 @@ namespace {
 const QString ReferenceDir = QStringLiteral(LOOK_TEST_DIR "/references");
 const QString FontConfigFile = QStringLiteral(LOOK_TEST_DIR "/look-fonts.conf");
 
+// The ratio of the high-density rows (LookTest@2x).
+constexpr qreal HighDensityRatio = 2;
+
 const QColor DiffMark(255, 0, 0);
 // How much of the actual image shows under the marks of a difference image.
 constexpr qreal FadedOpacity = 0.25;
@@ -203,12 +206,23 @@ void LookTest::windowsLookAsReferenced_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<bool>("darkDesktop");
-    // Device pixels per design pixel; 2x rows need references of their own.
+    // Device pixels per design pixel: the process's own, as LOOK_SCALE set it (main()).
     QTest::addColumn<qreal>("pixelRatio");
-    const auto row = [](const char* name, Scene scene, const char* subject, bool comma = false,
-                        bool dark = false) {
-        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << 1.0;
+    const qreal ratio = qApp->devicePixelRatio();
+    const auto row = [ratio](const char* name, Scene scene, const char* subject, bool comma = false,
+                             bool dark = false) {
+        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << ratio;
     };
+    if (ratio == HighDensityRatio) {
+        // The pictures drawn for the screen's resolution, where they show.
+        row("bore sheet at start, 2x", Scene::Sheet, "BoreSheet");
+        row("force sheet at start, 2x", Scene::Sheet, "ForceSheet");
+        row("Cv sheet at start, 2x", Scene::Sheet, "CvSheet");
+        row("Contact Information, 2x", Scene::Dialog, "AboutQuenlin1");
+        row("link label, button held, 2x", Scene::LinkHeld, "UrlLabel1");
+        return;
+    }
+    QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1 or 2 (LOOK_SCALE)");
     row("bore sheet at start", Scene::Sheet, "BoreSheet");
     row("force sheet at start", Scene::Sheet, "ForceSheet");
     row("Cv sheet at start", Scene::Sheet, "CvSheet");
@@ -284,13 +298,16 @@ void LookTest::windowsLookAsReferenced() {
 
 // The rendering conditions are the suite's own, so that no desktop setting changes an image:
 // the platform, the fonts, the scale, the style, the locale and a caret that does not blink.
+// LOOK_SCALE=2 runs the high-density rows instead, on a screen of that scale.
 int main(int argc, char* argv[]) {
+    const QByteArray scale = qgetenv("LOOK_SCALE");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FONTCONFIG_FILE", FontConfigFile.toLocal8Bit());
     for (const char* setting :
          {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
           "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
         qunsetenv(setting);
+    if (!scale.isEmpty()) qputenv("QT_SCALE_FACTOR", scale);
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
