@@ -26,7 +26,7 @@ private slots:
 namespace {
 
 constexpr quint64 DefaultSteps = 3000;
-// A step takes about 2 ms, and about 10 ms under the sanitizers: 50 ms leaves room for a
+// A step takes about 3 ms, and 8 to 13 ms under the sanitizers: 50 ms leaves room for a
 // slow machine, and a hang still ends.
 constexpr quint64 WatchdogMsPerStep = 50;
 // QtTest's own default.
