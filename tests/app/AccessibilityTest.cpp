@@ -250,7 +250,8 @@ void AccessibilityTest::tabRowSitsInTheNamedSheets() {
     for (int i = 0; i < row->childCount(); ++i)
         if (row->child(i)->role() == QAccessible::PageTab)
             tabs << row->child(i)->text(QAccessible::Name);
-    QCOMPARE(tabs, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
+    QCOMPARE(tabs,
+             (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
 }
 
 // A screen reader walks the tree from the window down and hears every page tab it meets:
@@ -271,7 +272,8 @@ void AccessibilityTest::hiddenSheetIsNotAnnounced() {
         QCOMPARE(node->parent()->indexOfChild(node), int(heard.size()));
         heard << name;
     }
-    QCOMPARE(heard, (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
+    QCOMPARE(heard,
+             (QStringList{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s}));
 
     // The row reached through the tree is the one asked for directly.
     QAccessibleInterface* row = accessible(pages->tabBar());
