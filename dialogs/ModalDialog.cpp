@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -19,6 +20,16 @@ QWidget* firstTabStop(QDialog& dialog) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&dialog))
             return w;
     }
+    return nullptr;
+}
+
+// The window a dialog opened now stands over: the active one, which holds the menu that
+// opens it; failing that, a main window on the screen.
+QWidget* ownerFor(const QWidget& dialog) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != &dialog) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &dialog && w->isVisible() && w->windowType() == Qt::Window) return w;
     return nullptr;
 }
 
@@ -44,7 +55,22 @@ void TModalDialog::showModally() {
     }
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 
+    // Transient for its owner (WM_TRANSIENT_FOR under X): otherwise a window manager ties it
+    // to the program as a whole only, and may minimize it alone, leaving the owner blocked.
+    m_owner = ownerFor(*this);
+    if (m_owner) {
+        create();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+        m_owner->installEventFilter(this);
+    }
+
     exec();
+
+    if (m_owner) {
+        m_owner->removeEventFilter(this);
+        windowHandle()->setTransientParent(nullptr);
+        m_owner = nullptr;
+    }
 
     // exec() has hidden the dialog; a window keeps its focus child, so this is the control
     // that had the focus when it closed.
@@ -59,4 +85,23 @@ void TModalDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// What a window manager still lets the user minimize goes together with its owner, which
+// would otherwise sit there refusing every click with nothing on the screen to say why.
+void TModalDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_owner &&
+        !m_owner->isMinimized())
+        m_owner->showMinimized();
+}
+
+// ... and comes back with it.
+bool TModalDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_owner && event->type() == QEvent::WindowStateChange &&
+        !m_owner->isMinimized() && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }

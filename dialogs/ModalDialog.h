@@ -15,6 +15,8 @@ public:
     // Shows the dialog modally and returns once it is closed; its result is not reported.
     // The first showing centres it on the screen and focuses the first control of its
     // keyboard order; later showings put it where it was left, with the focus it had.
+    // While open, it stands over the window it was opened from: the window manager keeps
+    // it above that window, and minimizing it takes that window along.
     void showModally();
 
 protected:
@@ -22,8 +24,12 @@ protected:
     void finishDesign();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_shownBefore = false;
     QPointer<QWidget> m_lastFocus;
+    // The window the open dialog stands over; none while it is hidden.
+    QPointer<QWidget> m_owner;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -198,6 +199,71 @@ private slots:
         QCOMPARE(!open, closes);
         if (closes) QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(text().count(u'\n') - before.count(u'\n'), addedLineBreaks);
+    }
+
+    // Transient for the window it was opened from, so that a window manager keeps the two
+    // together; with no window active, for the main window on the screen.
+    void standsOverItsOwner_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("ownerActive");
+        for (const char* which : {"disclaimer", "contact", "contents"})
+            for (bool active : {true, false})
+                QTest::addRow("%s, %s", which, active ? "owner active" : "none active")
+                    << QString::fromLatin1(which) << active;
+    }
+    void standsOverItsOwner() {
+        QFETCH(QString, which);
+        QFETCH(bool, ownerActive);
+        QWidget other;
+        QWidget owner;
+        if (ownerActive) {
+            other.show();
+            owner.show();
+            owner.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&owner));
+        } else {
+            // Another dialog on the screen too, which is no main window.
+            other.setWindowFlag(Qt::Dialog);
+            for (QWidget* window : {&other, &owner}) {
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+            }
+            QApplication::setActiveWindow(nullptr);
+        }
+        const auto dialog = makeDialog(which);
+        QWindow* transientParent = nullptr;
+        showModallyAnd(*dialog, [&] {
+            transientParent = dialog->windowHandle()->transientParent();
+            dialog->close();
+        });
+        QCOMPARE(transientParent, owner.windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), nullptr);
+    }
+
+    // Minimized alone it would leave its owner refusing every click with nothing shown;
+    // the owner goes with it, and restoring the owner brings the dialog back.
+    void minimizedWithItsOwner_data() { addDialogRows(); }
+    void minimizedWithItsOwner() {
+        QFETCH(QString, which);
+        QWidget owner;
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        const auto dialog = makeDialog(which);
+        bool ownerMinimized = false;
+        bool dialogRestored = false;
+        showModallyAnd(*dialog, [&] {
+            dialog->showMinimized();
+            QApplication::processEvents();
+            ownerMinimized = owner.isMinimized();
+            owner.showNormal();
+            QApplication::processEvents();
+            dialogRestored = dialog->isVisible() && !dialog->isMinimized();
+            dialog->close();
+        });
+        QVERIFY(ownerMinimized);
+        QVERIFY(dialogRestored);
+        QVERIFY(!owner.isMinimized());
     }
 
     void typedDisclaimerSurvivesReopening() {
