@@ -17,7 +17,9 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox1* AboutBox1 = nullptr;
 TAboutBox2* AboutBox2 = nullptr;
 
-void createApplicationWindows() {
+namespace {
+
+void prepareApplication() {
     // The title names the program in the task switcher and heads the error report.
     // Only the name is set: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Calculator"));
@@ -36,12 +38,22 @@ void createApplicationWindows() {
         icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
 
-    Velmora = new TVelmora;
-    Velmora->show();
+void buildTheRest() {
+    Velmora->buildRemainingSheets();
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;
     AboutBox2 = new TAboutBox2;
+}
+
+} // namespace
+
+void createApplicationWindows() {
+    prepareApplication();
+    Velmora = new TVelmora;
+    Velmora->show();
+    buildTheRest();
 }
 
 void destroyApplicationWindows() {
