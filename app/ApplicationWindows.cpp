@@ -1,6 +1,7 @@
 #include "app/Calculator.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
+#include "controls/AfterFirstFrame.h"
 #include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
@@ -56,7 +57,15 @@ void createApplicationWindows() {
     buildTheRest();
 }
 
+void startApplicationWindows(std::function<void()> frameShown) {
+    prepareApplication();
+    Velmora = new TVelmora;
+    Velmora->show();
+    AfterFirstFrame::schedule(*Velmora, buildTheRest, std::move(frameShown));
+}
+
 void destroyApplicationWindows() {
+    if (Velmora) AfterFirstFrame::cancel(*Velmora);
     delete std::exchange(AboutBox2, nullptr);
     delete std::exchange(AboutBox1, nullptr);
     delete std::exchange(AboutBox, nullptr);
