@@ -46,8 +46,9 @@ TVelmora::TVelmora(QWidget* parent)
     setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
     setPalette(DesignLook::palette(QApplication::palette()));
     m_ui->Ui::TVelmora::setupUi(this);
-    // Each sheet is built into its place, so its controls take the window's font and
+    // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
+    m_ui->Ui::ClientAreaForm::setupUi(m_ui->ClientArea);
     m_ui->Ui::BoreSheetForm::setupUi(m_ui->BoreSheet);
     applyFrameDesign();
 }
@@ -106,14 +107,32 @@ void TVelmora::applyRemainingDesign() {
     // Its diagram is the costliest picture of all; it is drawn only if the sheet ever shows.
     m_ui->TabSheet1->installEventFilter(this);
 
-    // The keyboard order within a sheet is its design's; from sheet to sheet it is this.
-    const std::pair<QWidget*, QWidget*> sheetToSheet[] = {
-        {m_ui->PageControl1, m_ui->PsiText},
-        {m_ui->DateTimePicker1, m_ui->PushForce},
-        {m_ui->DateTimePicker2, m_ui->Psi2Text},
+    // The window's keyboard order, from the tab row through the sheets in turn. Set in one
+    // pass once every sheet exists, as one form would: a sheet's stops set on their own
+    // come apart when the first of them is moved behind the tab row.
+    QWidget* const keyboardOrder[] = {
+        m_ui->PageControl1,    m_ui->PsiText,
+        m_ui->ForceText,       m_ui->SafetyText,
+        m_ui->BoreButton,      m_ui->Memo1,
+        m_ui->DateTimePicker1, m_ui->PushForce,
+        m_ui->PullForce,       m_ui->ForceInch,
+        m_ui->ForceMM,         m_ui->ForcePsi,
+        m_ui->BoreForce,       m_ui->RodForceText,
+        m_ui->ForceButton,     m_ui->NFPA,
+        m_ui->DISPOSABLE,      m_ui->ISO,
+        m_ui->Memo2,           m_ui->DateTimePicker2,
+        m_ui->Psi2Text,        m_ui->TempText,
+        m_ui->BoreText,        m_ui->StrokeText,
+        m_ui->TimeText,        m_ui->boreinch,
+        m_ui->boremm,          m_ui->NumCylText,
+        m_ui->PSIDropText,     m_ui->CvButton,
+        m_ui->CumFlow,         m_ui->Reset,
+        m_ui->UserDropText,    m_ui->PsidButton,
+        m_ui->PsidCvEdit,      m_ui->PsidEdit,
+        m_ui->Memo3,           m_ui->DateTimePicker3,
     };
-    for (const auto& [last, first] : sheetToSheet)
-        setTabOrder(last, first);
+    for (std::size_t stop = 1; stop < std::size(keyboardOrder); ++stop)
+        setTabOrder(keyboardOrder[stop - 1], keyboardOrder[stop]);
 
     showWithDecimalSeparator(m_ui->RodForceText);
 
