@@ -34,14 +34,19 @@ void prepareApplication() {
     if (!qobject_cast<DesignStyle*>(QApplication::style()))
         QApplication::setStyle(
             new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
+    calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
+
+// The window manager shows the icon, not the window's frame: it can come a moment later.
+void setWindowIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
-    calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 void buildTheRest() {
+    setWindowIcon();
     Velmora->buildRemainingSheets();
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;
