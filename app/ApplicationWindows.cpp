@@ -1,6 +1,7 @@
 #include "app/Calculator.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
+#include "controls/AfterFirstFrame.h"
 #include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
@@ -17,7 +18,9 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox1* AboutBox1 = nullptr;
 TAboutBox2* AboutBox2 = nullptr;
 
-void createApplicationWindows() {
+namespace {
+
+void prepareApplication() {
     // The title names the program in the task switcher and heads the error report.
     // Only the name is set: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Calculator"));
@@ -31,20 +34,43 @@ void createApplicationWindows() {
     if (!qobject_cast<DesignStyle*>(QApplication::style()))
         QApplication::setStyle(
             new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
+    calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
+
+// The window manager shows the icon, not the window's frame: it can come a moment later.
+void setWindowIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
-    calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
 
-    Velmora = new TVelmora;
-    Velmora->show();
+void buildTheRest() {
+    setWindowIcon();
+    Velmora->buildRemainingSheets();
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;
     AboutBox2 = new TAboutBox2;
 }
 
+} // namespace
+
+void createApplicationWindows() {
+    prepareApplication();
+    Velmora = new TVelmora;
+    Velmora->show();
+    buildTheRest();
+}
+
+void startApplicationWindows(std::function<void()> frameShown) {
+    prepareApplication();
+    Velmora = new TVelmora;
+    Velmora->show();
+    AfterFirstFrame::schedule(*Velmora, buildTheRest, std::move(frameShown));
+}
+
 void destroyApplicationWindows() {
+    if (Velmora) AfterFirstFrame::cancel(*Velmora);
     delete std::exchange(AboutBox2, nullptr);
     delete std::exchange(AboutBox1, nullptr);
     delete std::exchange(AboutBox, nullptr);

@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    createApplicationWindows();
+    startApplicationWindows();
     const int exitCode = QApplication::exec();
     destroyApplicationWindows();
     return exitCode;

@@ -5,6 +5,7 @@
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
+#include "app/VelmoraForms.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
 #include "controls/ScreenPictures.h"
@@ -12,7 +13,6 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
-#include "ui_Velmora.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <stdexcept>
+#include <utility>
 
 TVelmora* Velmora = nullptr;
 
@@ -38,14 +39,27 @@ constexpr int ReferenceRowPixels = 13;
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::TVelmora>()), m_sheetIo(*m_ui),
+    : QMainWindow(parent), m_ui(std::make_unique<VelmoraForms>()), m_sheetIo(*m_ui),
       m_calculator(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
     setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
     setPalette(DesignLook::palette(QApplication::palette()));
-    m_ui->setupUi(this);
-    applyDesign();
+    m_ui->Ui::TVelmora::setupUi(this);
+    // Each part is built into its place, so its controls take the window's font and
+    // colours once, as they are made.
+    m_ui->Ui::ClientAreaForm::setupUi(m_ui->ClientArea);
+    m_ui->Ui::BoreSheetForm::setupUi(m_ui->BoreSheet);
+    applyFrameDesign();
+}
+
+void TVelmora::buildRemainingSheets() {
+    if (m_complete) return;
+    m_complete = true;
+    m_ui->Ui::ForceSheetForm::setupUi(m_ui->ForceSheet);
+    m_ui->Ui::CvSheetForm::setupUi(m_ui->CvSheet);
+    m_ui->Ui::InformationSheetForm::setupUi(m_ui->TabSheet1);
+    applyRemainingDesign();
     wireHandlers();
 }
 
@@ -58,7 +72,7 @@ TVelmora::~TVelmora() {
 
 // Fonts, colours and auto-sizing are declared in the design; here is only what a design
 // file cannot hold.
-void TVelmora::applyDesign() {
+void TVelmora::applyFrameDesign() {
     DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
     DesignLook::setColour(m_ui->PageControl1, QPalette::Button, DesignLook::White);
@@ -70,16 +84,77 @@ void TVelmora::applyDesign() {
     m_ui->PageControl1->setTabEnabled(hiddenSheet, false);
     m_ui->PageControl1->setTabVisible(hiddenSheet, false);
     m_ui->PageControl1->setCurrentWidget(m_ui->BoreSheet);
-    // Its diagram is the costliest picture of all; it is drawn only if the sheet ever shows.
-    m_ui->TabSheet1->installEventFilter(this);
     for (QWidget* sheet : {m_ui->BoreSheet, m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
         sheet->setAutoFillBackground(false);
 
-    // The design writes its initial numbers with a point; shown with the user's own
-    // separator, the untouched sheets read back and compute as designed in every locale.
-    const QString separator = QString::fromStdString(calc::decimalSeparator());
-    for (QLineEdit* input : {m_ui->SafetyText, m_ui->RodForceText})
-        input->setText(input->text().replace(QLatin1Char('.'), separator));
+    showWithDecimalSeparator(m_ui->SafetyText);
+    ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
+    m_ui->DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    // The designed memo starts with one empty line; uic drops a text that is only a line break.
+    m_ui->Memo1->setPlainText(QStringLiteral("\n"));
+    watchKeys(*m_ui->centralwidget);
+
+    // Keyboard focus starts on the tab row.
+    m_ui->PageControl1->tabBar()->setFocus();
+}
+
+void TVelmora::applyRemainingDesign() {
+    for (QWidget* sheet : {m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
+        DesignLook::applyDeclaredLook(*sheet);
+    // Never seen, behind the tab control; decoded once the first frame is out.
+    for (QLabel* banner : {m_ui->Image4, m_ui->Image6})
+        banner->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+    // Its diagram is the costliest picture of all; it is drawn only if the sheet ever shows.
+    m_ui->TabSheet1->installEventFilter(this);
+
+    // The window's keyboard order, from the tab row through the sheets in turn. Set in one
+    // pass once every sheet exists, as one form would: a sheet's stops set on their own
+    // come apart when the first of them is moved behind the tab row.
+    QWidget* const keyboardOrder[] = {
+        m_ui->PageControl1,
+        m_ui->BoreSize,
+        m_ui->PsiText,
+        m_ui->ForceText,
+        m_ui->SafetyText,
+        m_ui->BoreButton,
+        m_ui->Memo1,
+        m_ui->DateTimePicker1,
+        m_ui->PushForce,
+        m_ui->PullForce,
+        m_ui->ForceInch,
+        m_ui->ForceMM,
+        m_ui->ForcePsi,
+        m_ui->BoreForce,
+        m_ui->RodForceText,
+        m_ui->ForceButton,
+        m_ui->NFPA,
+        m_ui->DISPOSABLE,
+        m_ui->ISO,
+        m_ui->Memo2,
+        m_ui->DateTimePicker2,
+        m_ui->Psi2Text,
+        m_ui->TempText,
+        m_ui->BoreText,
+        m_ui->StrokeText,
+        m_ui->TimeText,
+        m_ui->boreinch,
+        m_ui->boremm,
+        m_ui->NumCylText,
+        m_ui->PSIDropText,
+        m_ui->CvButton,
+        m_ui->CumFlow,
+        m_ui->Reset,
+        m_ui->UserDropText,
+        m_ui->PsidButton,
+        m_ui->PsidCvEdit,
+        m_ui->PsidEdit,
+        m_ui->Memo3,
+        m_ui->DateTimePicker3,
+    };
+    for (std::size_t stop = 1; stop < std::size(keyboardOrder); ++stop)
+        setTabOrder(keyboardOrder[stop - 1], keyboardOrder[stop]);
+
+    showWithDecimalSeparator(m_ui->RodForceText);
 
     // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
     m_ui->Flow->setItemText(m_ui->Flow->count() - 1, QStringLiteral("      "));
@@ -94,20 +169,28 @@ void TVelmora::applyDesign() {
     m_ui->Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     // The design shows the logos at 1x; on a high-density screen they are redrawn for it.
-    for (QLabel* logo : {m_ui->Image1, m_ui->Image2, m_ui->Image3})
+    for (QLabel* logo : {m_ui->Image2, m_ui->Image3})
         ScreenPictures::keepSharp(*logo, ScreenPictures::Logo);
 
     const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
-    for (QDateEdit* picker : {m_ui->DateTimePicker1, m_ui->DateTimePicker2, m_ui->DateTimePicker3})
+    for (QDateEdit* picker : {m_ui->DateTimePicker2, m_ui->DateTimePicker3})
         picker->setDisplayFormat(shortDate);
-    // The designed memo starts with one empty line; uic drops a text that is only a line break.
-    m_ui->Memo1->setPlainText(QStringLiteral("\n"));
 
-    for (QWidget* control : m_ui->centralwidget->findChildren<QWidget*>())
+    for (QWidget* sheet : {m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
+        watchKeys(*sheet);
+}
+
+// Ctrl+Tab and the date pickers' Tab are handled for every control that takes the focus.
+void TVelmora::watchKeys(QWidget& area) {
+    for (QWidget* control : area.findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+}
 
-    // Keyboard focus starts on the tab row.
-    m_ui->PageControl1->tabBar()->setFocus();
+// The design writes its initial numbers with a point; shown with the user's own separator,
+// the untouched sheets read back and compute as designed in every locale.
+void TVelmora::showWithDecimalSeparator(QLineEdit* input) {
+    const QString separator = QString::fromStdString(calc::decimalSeparator());
+    input->setText(input->text().replace(QLatin1Char('.'), separator));
 }
 
 // A list that only shows reference data: rows of 13 pixels, 8 shown with a scroll bar,
@@ -167,7 +250,7 @@ bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == m_ui->TabSheet1 && event->type() == QEvent::Show &&
+    if (watched == m_ui->TabSheet1 && event->type() == QEvent::Show && m_ui->Image7 &&
         m_ui->Image7->pixmap().isNull())
         m_ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
     return QMainWindow::eventFilter(watched, event);

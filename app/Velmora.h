@@ -7,19 +7,26 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
 
-namespace Ui {
-class TVelmora;
-}
+struct VelmoraForms;
 
 // The main window: three calculator sheets in a tab control, and the menu.
 // Every user action is one of the handlers below, each run inside the handler guard.
+// Built in two steps: what its first frame shows (frame, menu, tab row, bore sheet), then
+// the other sheets with the keyboard order and the handlers.
 class TVelmora : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Builds the frame, the menu, the tab row and the bore sheet.
     explicit TVelmora(QWidget* parent = nullptr);
     ~TVelmora() override;
+
+    // Builds the force, Cv and information sheets, the keyboard order across the sheets and
+    // the handlers. Before this no handler runs; later calls do nothing.
+    void buildRemainingSheets();
+    bool isComplete() const { return m_complete; }
 
     const calc::CalculatorState& calculatorState() const { return m_calculator.state(); }
 
@@ -45,7 +52,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void applyDesign();
+    void applyFrameDesign();
+    void applyRemainingDesign();
+    void watchKeys(QWidget& area);
+    void showWithDecimalSeparator(QLineEdit* input);
     void wireHandlers();
     void placeOnFirstShow();
     void showNeighbourSheet(int step);
@@ -55,10 +65,11 @@ private:
     template <typename Sender, typename Signal>
     void route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*));
 
-    std::unique_ptr<Ui::TVelmora> m_ui;
+    std::unique_ptr<VelmoraForms> m_ui;
     WindowSheetIo m_sheetIo;
     calc::Calculator m_calculator;
     bool m_placed = false;
+    bool m_complete = false;
 };
 
 extern TVelmora* Velmora;

@@ -2,7 +2,7 @@
 
 #include "app/EntryRules.h"
 #include "app/MessageBoxes.h"
-#include "ui_Velmora.h"
+#include "app/VelmoraForms.h"
 
 using calc::Entry;
 using calc::Field;

@@ -4,14 +4,12 @@
 
 class QLineEdit;
 
-namespace Ui {
-class TVelmora;
-}
+struct VelmoraForms;
 
 // Lets the calculations read the window's entries and write its result fields.
 class WindowSheetIo final : public calc::SheetIo {
 public:
-    explicit WindowSheetIo(Ui::TVelmora& ui) : m_ui(ui) {}
+    explicit WindowSheetIo(VelmoraForms& ui) : m_ui(ui) {}
 
     std::string entryText(calc::Entry entry) const override;
     bool isSelected(calc::MillimetreChoice choice) const override;
@@ -22,5 +20,5 @@ private:
     QLineEdit* entryWidget(calc::Entry entry) const;
     QLineEdit* fieldWidget(calc::Field field) const;
 
-    Ui::TVelmora& m_ui;
+    VelmoraForms& m_ui;
 };

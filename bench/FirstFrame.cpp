@@ -52,27 +52,31 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, this, &FirstPaintFilter::report);
+            QTimer::singleShot(0, this, reportFrameShown);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static void report() {
-        const long long elapsed = sinceLaunch();
-        std::printf("first_frame_ns=%lld peak_rss_kib=%lld\n", elapsed, peakResidentKiB());
-        std::fflush(stdout);
-        // Tearing the windows down is not part of start-up.
-        std::_Exit(EXIT_SUCCESS);
-    }
-
     bool m_seen = false;
 };
 
 } // namespace
 
+void reportFrameShown() {
+    const long long elapsed = sinceLaunch();
+    std::printf("first_frame_ns=%lld peak_rss_kib=%lld\n", elapsed, peakResidentKiB());
+    std::fflush(stdout);
+    // Tearing the windows down is not part of start-up.
+    std::_Exit(EXIT_SUCCESS);
+}
+
 void reportFirstFrame(QWidget& window) {
     window.installEventFilter(new FirstPaintFilter(&window));
+    failWithoutFrame();
+}
+
+void failWithoutFrame() {
     QTimer::singleShot(30'000, [] {
         std::fputs("no frame painted within 30 s\n", stderr);
         std::_Exit(EXIT_FAILURE);

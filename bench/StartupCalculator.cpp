@@ -1,14 +1,14 @@
-// The calculator started as main() starts it, up to its first frame.
+// The calculator started as main() starts it, up to its first frame on screen: the rest of
+// the windows, built right after that frame, is not counted.
 
 #include "FirstFrame.h"
 #include "app/Calculator.h"
-#include "app/Velmora.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    createApplicationWindows();
-    reportFirstFrame(*Velmora);
+    startApplicationWindows(reportFrameShown);
+    failWithoutFrame();
     return QApplication::exec();
 }

@@ -9,11 +9,16 @@
 #include <QTabWidget>
 #include <QTest>
 
-// The program as a user starts it, with a user's ways of typing and clicking.
+// The program as a user starts it, with a user's ways of typing and clicking. It starts in
+// the program's own order (the rest built after the first frame); with START_ORDER=at-once
+// every window is built before it returns, as tools outside the program start it.
 class RunningProgram {
 public:
     RunningProgram() {
-        createApplicationWindows();
+        if (qEnvironmentVariable("START_ORDER") == QLatin1String("at-once"))
+            createApplicationWindows();
+        else
+            startApplicationWindows();
         (void)QTest::qWaitForWindowExposed(Velmora);
     }
     ~RunningProgram() { destroyApplicationWindows(); }
