@@ -45,11 +45,17 @@ TVelmora::TVelmora(QWidget* parent)
     // they inherit them as they are built rather than being told again one by one.
     setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
     setPalette(DesignLook::palette(QApplication::palette()));
+    // An entry lays out its empty text in the application's font as it is made, before it
+    // takes the window's; with the window's font standing in meanwhile, the desktop's font
+    // is not loaded for that alone.
+    const QFont desktopFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     m_ui->Ui::TVelmora::setupUi(this);
     // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
     m_ui->Ui::ClientAreaForm::setupUi(m_ui->ClientArea);
     m_ui->Ui::BoreSheetForm::setupUi(m_ui->BoreSheet);
+    QGuiApplication::setFont(desktopFont);
     applyFrameDesign();
 }
 

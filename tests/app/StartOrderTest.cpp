@@ -25,6 +25,7 @@ private slots:
     void onlyTheFirstFrameIsBuiltBeforeIt();
     void nothingMeetsAnUnbuiltWindow_data();
     void nothingMeetsAnUnbuiltWindow();
+    void messagesKeepTheDesktopFont();
     void cleanup() { destroyApplicationWindows(); }
 };
 
@@ -190,6 +191,20 @@ void StartOrderTest::nothingMeetsAnUnbuiltWindow() {
         QTRY_VERIFY_WITH_TIMEOUT(everythingBuilt(), 5000);
         QVERIFY(sink.swallowed > 0);
     }
+}
+
+// The window's font stands in for the application's while the first sheet is built; what
+// the window does not draw itself, such as message boxes and tooltips, keeps the desktop's.
+void StartOrderTest::messagesKeepTheDesktopFont() {
+    QFont desktop(u"DejaVu Serif"_s);
+    desktop.setPointSize(13);
+    QApplication::setFont(desktop);
+    startApplicationWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(Velmora));
+    QVERIFY(everythingBuilt());
+    QCOMPARE(QApplication::font().family(), u"DejaVu Serif"_s);
+    QCOMPARE(QApplication::font().pointSize(), 13);
+    QCOMPARE(QApplication::font().pixelSize(), -1);
 }
 
 QTEST_MAIN(StartOrderTest)
