@@ -588,6 +588,10 @@ void AccessibilityTest::namesFollowTheChosenUnit() {
                                    u"Cylinder Bore in Inches"_s}));
     program->click("boremm");
     QCOMPARE(names().last(), u"Cylinder Bore in Millimeters"_s);
+    // Screen readers say an entry's caption in place of its name; the caption shows no unit.
+    auto* caption = program->control<QLabel>("cylbore");
+    QCOMPARE(accessible(caption)->text(QAccessible::Name), u"Cylinder Bore in Millimeters"_s);
+    QCOMPARE(caption->text(), u"Cylinder Bore:"_s);
 }
 
 void AccessibilityTest::dialogsAreDescribedByTheirText_data() {

@@ -192,7 +192,10 @@ void KeyboardTest::f10OpensTheMenuBar() {
     auto* file = bar->findChild<QMenu*>(QStringLiteral("File1"));
     QCOMPARE(bar->activeAction(), file->menuAction());
     QTRY_VERIFY(file->isVisible());
-    file->close();
+    // Esc goes back where F10 was pressed.
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_COMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(Velmora->focusWidget(), program.entry("PsiText"));
 }
 
 void KeyboardTest::calendarOpensFromTheKeyboard_data() {
@@ -235,10 +238,14 @@ void KeyboardTest::shiftF10OpensTheContextMenu() {
     QWidget* focused = program.control(control);
     program.reveal(focused);
     focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(focused, u"12"_s); // something to select or undo
     press(Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu->actions().size() > 3); // Undo, Redo, Cut, Copy, Paste, ...
+    // It starts on its first item that can be chosen, which a screen reader then says.
+    QTRY_VERIFY(menu->activeAction());
+    QVERIFY(menu->activeAction()->isEnabled());
     menu->close();
 }
 
