@@ -1,6 +1,7 @@
 #include "controls/UrlLabel.h"
 
 #include "controls/RatioWatch.h"
+#include "controls/RepeatClickGuard.h"
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabelAccessible.h"
 
@@ -52,6 +53,7 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     CopyItem = new QAction(tr("Copy"), LinkMenu);
     connect(CopyItem, &QAction::triggered, this, &TUrlLabel::copyCaption);
     LinkMenu->addAction(CopyItem);
+    new TRepeatClickGuard(*LinkMenu);
 }
 
 TUrlLabel::~TUrlLabel() = default;
