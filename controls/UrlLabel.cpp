@@ -5,6 +5,7 @@
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabelAccessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -119,6 +120,11 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
     LinkMenu->popup(event->globalPos());
+    // A screen reader hears where the menu's keys start, on its only item; the item is not
+    // highlighted for that.
+    QAccessibleEvent toItem(LinkMenu, QAccessible::Focus);
+    toItem.setChild(0);
+    QAccessible::updateAccessibility(&toItem);
     event->accept();
 }
 
