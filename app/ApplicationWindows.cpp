@@ -1,3 +1,4 @@
+#include "app/Accessibility.h"
 #include "app/Calculator.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
@@ -35,6 +36,7 @@ void prepareApplication() {
         QApplication::setStyle(
             new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
+    installAccessibility();
 }
 
 // The window manager shows the icon, not the window's frame: it can come a moment later.
@@ -48,6 +50,7 @@ void setWindowIcon() {
 void buildTheRest() {
     setWindowIcon();
     Velmora->buildRemainingSheets();
+    attachAccessibility(*Velmora);
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;
     AboutBox2 = new TAboutBox2;
