@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""What Orca spoke, read from its debug log, each utterance with the event that made it.
+
+Run on its own, it prints them, one a line:
+    orca_log.py ORCA_LOG [FIRST_LINE]
+      12:01:02.345 line 1234  object:state-changed:focused [text | Air Pressure]: '60 selected'
+"""
+import re
+import sys
+from dataclasses import dataclass
+
+BLOCK_START = re.compile(r"^vvvvv PROCESS (.*?) vvvvv$")
+BLOCK_END = re.compile(r"^\^\^\^\^\^ PROCESS (.*?) \^\^\^\^\^$")
+OBJECT_EVENT = re.compile(r" - OBJECT EVENT: (\S+) ")
+SOURCE = re.compile(r"^\s+app\.name='.*?' name='(.*)' role='([^']*)'$")
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+@dataclass
+class Utterance:
+    line: int  # 1-based line of the log
+    time: str
+    event: str  # "object:state-changed:focused", "ATSPI_KEY_PRESSED_EVENT: 'Tab' (23)", ""
+    source: str  # "[text | Air Pressure]" for an object event, else ""
+    text: str
+
+    def __str__(self):
+        what = f"{self.event} {self.source}".strip() or "-"
+        return f"{self.time} line {self.line}  {what}: {self.text!r}"
+
+
+class Reader:
+    """Reads a growing log: each poll() returns the utterances of the lines written since."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0  # bytes read, up to the last complete line
+        self.line = 0
+        self.event = self.source = ""
+        self.in_object_event = False
+
+    def poll(self):
+        with open(self.path, "rb") as log:
+            log.seek(self.offset)
+            data = log.read()
+        complete = data[: data.rfind(b"\n") + 1]
+        self.offset += len(complete)
+        utterances = []
+        for raw in complete.decode("utf-8", errors="replace").splitlines():
+            self.line += 1
+            if u := self._take(raw):
+                utterances.append(u)
+        return utterances
+
+    def _take(self, line):
+        if m := BLOCK_START.match(line):
+            self.event, self.source, self.in_object_event = m.group(1), "", False
+        elif BLOCK_END.match(line):
+            self.event, self.source, self.in_object_event = "", "", False
+        elif m := OBJECT_EVENT.search(line):
+            self.event, self.in_object_event = m.group(1), True
+        elif self.in_object_event and not self.source and (m := SOURCE.match(line)):
+            self.source = f"[{m.group(2)} | {m.group(1)}]"
+        elif m := SPEECH.match(line):
+            return Utterance(self.line, m.group(1), self.event, self.source, m.group(2))
+        return None
+
+
+if __name__ == "__main__":
+    first = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    for utterance in Reader(sys.argv[1]).poll():
+        if utterance.line >= first:
+            print(utterance)
