@@ -86,16 +86,15 @@ start_screen_reader_app() {
 stop_screen_reader() {
   local pid i speechd
   if [ -n "$SR_APP" ]; then
-    kill "$SR_APP" 2>/dev/null && wait "$SR_APP" 2>/dev/null
+    { kill "$SR_APP" && wait "$SR_APP"; } 2>/dev/null || true
     SR_APP=
   fi
   for ((i = ${#SR_PIDS[@]} - 1; i >= 0; i--)); do
     pid=${SR_PIDS[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    { kill "$pid" && wait "$pid"; } 2>/dev/null || true
   done
   SR_PIDS=()
   # Orca's speech client started speech-dispatcher on its own; it left its pid here.
   speechd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
-  [ -s "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null
-  return 0
+  [ ! -s "$speechd" ] || kill "$(cat "$speechd")" 2>/dev/null || true
 }
