@@ -1,4 +1,5 @@
 #include "app/Calculator.h"
+#include "app/ScreenReaderSupport.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
@@ -37,7 +38,9 @@ void createApplicationWindows() {
     QApplication::setWindowIcon(icon);
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
+    installScreenReaderSupport();
     Velmora = new TVelmora;
+    attachScreenReaderSupport(*Velmora);
     Velmora->show();
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;

@@ -1,11 +1,15 @@
 #include "app/MessageBoxes.h"
 
+#include "app/ResultAnnouncement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    // Results written before the box are heard before it.
+    TResultAnnouncement::sayAllPending();
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

@@ -2,6 +2,7 @@
 
 #include "app/EntryRules.h"
 #include "app/MessageBoxes.h"
+#include "app/ResultAnnouncement.h"
 #include "ui_Velmora.h"
 
 using calc::Entry;
@@ -78,6 +79,7 @@ bool WindowSheetIo::isSelected(calc::MillimetreChoice choice) const {
 
 void WindowSheetIo::showResult(Field field, const std::string& text) {
     setEntryText(fieldWidget(field), QString::fromStdString(text));
+    TResultAnnouncement::wrote(fieldWidget(field));
 }
 
 void WindowSheetIo::showInformation(const std::string& message) {

@@ -1,8 +1,10 @@
 #include "controls/PageControl.h"
 
+#include "controls/SheetPageAccessible.h"
 #include "controls/SheetTabBar.h"
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+    TSheetPageAccessible::install();
     // Set up as QTabWidget sets up its own row, which this one replaces before any tab exists.
     auto* row = new TSheetTabBar(this);
     row->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));

@@ -60,6 +60,8 @@ QAccessible::State TSheetTabAccessible::state() const {
     s.disabled = s.disabled || !shown || !m_row->isTabEnabled(m_index);
     if (s.disabled) s.focusable = false;
     s.selected = m_index == m_row->currentIndex();
+    // The row has the focus; of its tabs, only the current one.
+    s.focused = s.focused && s.selected;
     return s;
 }
 

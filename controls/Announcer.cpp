@@ -1,0 +1,33 @@
+#include "controls/Announcer.h"
+
+#include "controls/AnnouncementAccessible.h"
+
+#include <QAccessible>
+
+namespace {
+
+QAccessibleInterface* createForAnnouncer(const QString& className, QObject* object) {
+    if (className != QLatin1String(TAnnouncer::staticMetaObject.className())) return nullptr;
+    auto* announcer = qobject_cast<TAnnouncer*>(object);
+    return announcer ? new TAnnouncementAccessible(announcer) : nullptr;
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(QObject* window) : QObject(window) {
+    install();
+}
+
+// A notification that appears is read out at once by Orca, whether or not it has the focus;
+// a changed name or description is not.
+void TAnnouncer::announce(const QString& message) {
+    if (message.isEmpty()) return;
+    m_message = message;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void TAnnouncer::install() {
+    // Qt ignores a factory it already holds.
+    QAccessible::installFactory(createForAnnouncer);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Says a sentence through the screen reader without showing anything: an invisible
+// notification in its window's accessibility tree, which appears with the sentence.
+class TAnnouncer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TAnnouncer(QObject* window);
+
+    // The sentence last said; the notification's name.
+    QString message() const { return m_message; }
+    void announce(const QString& message);
+
+    // Makes every announcer report as a notification; repeated calls change nothing.
+    static void install();
+
+private:
+    QString m_message;
+};
