@@ -7,13 +7,13 @@ Run on its own, it prints them, one a line:
 """
 import re
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
-BLOCK_START = re.compile(r"^vvvvv PROCESS (.*?) vvvvv$")
-BLOCK_END = re.compile(r"^\^\^\^\^\^ PROCESS (.*?) \^\^\^\^\^$")
-OBJECT_EVENT = re.compile(r" - OBJECT EVENT: (\S+) ")
+BLOCK_START = re.compile(r"^vvvvv (?:PROCESS|CONSUME) (.*?) vvvvv$")
+BLOCK_END = re.compile(r"^\^\^\^\^\^ (?:PROCESS|CONSUME) (.*?) \^\^\^\^\^$")
+OBJECT_EVENT = re.compile(r" - OBJECT EVENT: (\S+) \((-?\d+), ")
 SOURCE = re.compile(r"^\s+app\.name='.*?' name='(.*)' role='([^']*)'$")
-SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*[\[{]")
 
 
 @dataclass
@@ -29,6 +29,20 @@ class Utterance:
         return f"{self.time} line {self.line}  {what}: {self.text!r}"
 
 
+@dataclass
+class Block:
+    """One event as Orca processed it, from its "vvvvv PROCESS" line to its "^^^^^" one."""
+
+    event: str
+    source: str = ""
+    detail1: int = 0
+    texts: list = field(default_factory=list)
+    done: bool = False
+
+    def said(self):
+        return " ".join(self.texts)
+
+
 class Reader:
     """Reads a growing log: each poll() returns the utterances of the lines written since."""
 
@@ -38,6 +52,7 @@ class Reader:
         self.line = 0
         self.event = self.source = ""
         self.in_object_event = False
+        self.blocks = []  # every event block so far, the last one possibly not done
 
     def poll(self):
         with open(self.path, "rb") as log:
@@ -53,15 +68,25 @@ class Reader:
         return utterances
 
     def _take(self, line):
+        block = self.blocks[-1] if self.blocks and not self.blocks[-1].done else None
         if m := BLOCK_START.match(line):
             self.event, self.source, self.in_object_event = m.group(1), "", False
+            self.blocks.append(Block(self.event))
         elif BLOCK_END.match(line):
             self.event, self.source, self.in_object_event = "", "", False
+            if block:
+                block.done = True
         elif m := OBJECT_EVENT.search(line):
             self.event, self.in_object_event = m.group(1), True
+            if block:
+                block.event, block.detail1 = self.event, int(m.group(2))
         elif self.in_object_event and not self.source and (m := SOURCE.match(line)):
             self.source = f"[{m.group(2)} | {m.group(1)}]"
+            if block:
+                block.source = self.source
         elif m := SPEECH.match(line):
+            if block:
+                block.texts.append(m.group(2))
             return Utterance(self.line, m.group(1), self.event, self.source, m.group(2))
         return None
 

@@ -1,0 +1,375 @@
+#!/usr/bin/python3
+"""A keyboard-only walk through the program while Orca listens.
+
+Run by scripts/check-screen-reader inside a session that scripts/lib/screen-reader.sh
+started: screen_reader_walk.py SESSION_DIR LOCALE. It presses keys with xdotool, waits for
+what Orca speaks (read from SESSION_DIR/orca.log) and checks it; it prints each check with
+what Orca said and exits non-zero when one failed, or when the program's window or Orca's
+speech never came.
+"""
+import gettext
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_log import Reader  # noqa: E402
+
+FOCUSED = "object:state-changed:focused"
+
+
+class Walk:
+    def __init__(self, session):
+        self.reader = Reader(os.path.join(session, "orca.log"))
+        self.utterances = []
+        self.results = []  # (check, passed, what was heard)
+
+    # Reading the log
+
+    def poll(self):
+        self.utterances += self.reader.poll()
+
+    def mark(self):
+        self.poll()
+        return len(self.utterances), len(self.reader.blocks)
+
+    def said_since(self, mark):
+        self.poll()
+        return " ".join(u.text for u in self.utterances[mark[0] :])
+
+    def wait_said(self, mark, pattern, timeout=4.0):
+        """Waits until the speech since mark matches pattern; returns that speech."""
+        regex = re.compile(pattern, re.IGNORECASE)
+        deadline = time.monotonic() + timeout
+        while True:
+            said = self.said_since(mark)
+            if regex.search(said) or time.monotonic() > deadline:
+                return said
+            time.sleep(0.05)
+
+    def wait_focus(self, mark, source, timeout=4.0):
+        """Waits until Orca has finished presenting the focus moving to an object whose
+        "[role | name]" matches source; returns that block (None when it never came)."""
+        regex = re.compile(source, re.IGNORECASE)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() <= deadline:
+            self.poll()
+            for block in self.reader.blocks[mark[1] :]:
+                if block.event == FOCUSED and block.detail1 == 1 and block.done:
+                    if regex.search(block.source):
+                        return block
+            time.sleep(0.05)
+        return None
+
+    def wait_quiet(self, quiet=0.4, timeout=4.0):
+        """Waits until Orca has written nothing for a while: it has done with the last key."""
+        deadline = time.monotonic() + timeout
+        last, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            self.poll()
+            if self.reader.line != last:
+                last, since = self.reader.line, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.05)
+
+    # Pressing keys
+
+    def key_events(self, kind):
+        """How many key events of a kind ("PRESSED", "RELEASED") Orca has processed."""
+        self.poll()
+        return sum(1 for b in self.reader.blocks if b.event.startswith(f"ATSPI_KEY_{kind}_EVENT"))
+
+    def xdotool(self, action, key, kind):
+        """One key action, then waits until Orca has processed it. Qt hands each key to
+        the screen reader first and goes on by itself when no answer comes within a tenth
+        of a second; keys sent faster than Orca answers may then arrive out of order."""
+        before = self.key_events(kind)
+        subprocess.run(["xdotool", action, key], check=True)
+        deadline = time.monotonic() + 2
+        while self.key_events(kind) <= before and time.monotonic() < deadline:
+            time.sleep(0.02)
+
+    def press(self, *keys):
+        """Presses each key in turn ("Tab", "ctrl+Tab", "alt+Down"), each once Orca is
+        quiet; a chord holds its modifiers down around the key. Returns the mark before
+        the first key."""
+        mark = self.mark()
+        for key in keys:
+            self.wait_quiet(0.25, 3)
+            *modifiers, name = key.split("+")
+            for modifier in modifiers:
+                self.xdotool("keydown", modifier, "PRESSED")
+            self.xdotool("key", name, "RELEASED")
+            for modifier in reversed(modifiers):
+                self.xdotool("keyup", modifier, "RELEASED")
+        return mark
+
+    def type_text(self, text):
+        mark = self.mark()
+        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+        return mark
+
+    # Checks
+
+    def check(self, name, passed, heard):
+        self.results.append((name, passed, heard))
+        print(f"{'ok  ' if passed else 'FAIL'} {name}\n       Orca: {heard!r}", flush=True)
+        return passed
+
+    def failed(self):
+        return [name for name, passed, _ in self.results if not passed]
+
+
+def role(locale, name):
+    """A role as Orca says it in the locale: AT-SPI's own translation of its name."""
+    translation = gettext.translation("at-spi2-core", languages=[locale.split(".")[0]], fallback=True)
+    return translation.gettext(name)
+
+
+def number(text, decimal):
+    """A pattern for the number text (written with a point) as the locale shows it, read whole:
+    no digit or separator right before or after it."""
+    return r"(?<![\d.,])" + re.escape(text.replace(".", decimal)) + r"(?![\d]|[.,]\d)"
+
+
+def popup_open():
+    """Whether a popup (a menu, a list or a calendar) is on the screen."""
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "."],
+                           capture_output=True, text=True).stdout.split()
+    for window in shown:
+        kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"],
+                              capture_output=True, text=True).stdout
+        if re.search(r"_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU|COMBO)", kind):
+            return True
+    return False
+
+
+class ProgramWalk(Walk):
+    """The walk through the three sheets, the menus and the dialogs."""
+
+    def __init__(self, session, locale, app_pid):
+        super().__init__(session)
+        self.locale = locale
+        self.app_pid = app_pid
+        self.decimal = "," if locale.startswith("de") else "."
+
+    def num(self, text):
+        return number(text, self.decimal)
+
+    def role(self, name):
+        return role(self.locale, name)
+
+    def focus(self, source, *keys, timeout=4.0):
+        """Presses keys, then returns what Orca said for the focus reaching source ("" when
+        it never did)."""
+        block = self.wait_focus(self.press(*keys), source, timeout)
+        return block.said() if block else ""
+
+    def tab_to(self, source, key="Tab", most=12):
+        """Presses Tab (or key) until the focus reaches source; returns what Orca said then."""
+        for _ in range(most):
+            mark = self.press(key)
+            block = self.wait_focus(mark, r".", 3)
+            if block and re.search(source, block.source, re.IGNORECASE):
+                return block.said()
+        raise WalkLost(f"Tab never reached {source}")
+
+    def open_help_menu(self):
+        """Alt+H, checked: a chord can open and shut the menu at once; then it is pressed again."""
+        for _ in range(3):
+            if self.focus(r"\[menu item \| Disclaimer", "alt+h", timeout=3):
+                return
+            self.wait_quiet()
+        raise WalkLost("Alt+H never opened the Help menu")
+
+    def value_whole(self, point, name, said, text):
+        return self.check(f"{point} {name} reads its value {text.replace('.', self.decimal)} whole",
+                          bool(re.search(self.num(text), said)), said)
+
+    def said_all(self, mark, patterns, timeout=4.0):
+        """Waits until the speech since mark matches every pattern; returns (all matched, speech)."""
+        together = "".join(f"(?=.*{p})" for p in patterns)
+        said = self.wait_said(mark, together, timeout)
+        return all(re.search(p, said, re.IGNORECASE | re.DOTALL) for p in patterns), said
+
+    # The sheets
+
+    def start(self):
+        """Waits for Orca to present the program's window and its first focus."""
+        block = self.wait_focus(self.mark(), r".", 25)
+        if block is None:
+            alive = os.path.exists(f"/proc/{self.app_pid}")
+            raise WalkLost("Orca never spoke a focus in the program"
+                           + ("" if alive else ": the program did not start or ended early"))
+
+    def bore_sheet(self):
+        said = self.focus(r"\| Air Pressure", "Tab")
+        self.value_whole(1, "Air Pressure", said, "60")
+        group = said.lower().count("cylinder bore size calculations")
+        self.check("9 no 'layered pane' and the group said once",
+                   self.role("layered pane").lower() not in said.lower() and group <= 1, said)
+        self.value_whole(1, "Force Required", self.focus(r"\| Force Required", "Tab"), "1000")
+        self.value_whole(1, "Safety Factor", self.focus(r"\| Safety Factor", "Tab"), "1.5")
+        self.focus(r"\[push button \| Get Bore Size", "Tab")
+        passed, said = self.said_all(self.press("space"), [
+            r"Area Required", self.num("25") + r"\W+Sq", r"Minimum Bore Size",
+            self.num("5.64") + r"\W+inch", self.num("143") + r"\W+millim"])
+        self.check("2 Get Bore Size announces area and both bores with their units", passed, said)
+        # Enter, as Space, presses the focused button: a new safety factor, a new area.
+        self.focus(r"\| Safety Factor", "shift+Tab")
+        self.type_text("2")
+        self.focus(r"\[push button \| Get Bore Size", "Tab")
+        passed, said = self.said_all(self.press("Return"), [r"Area Required", self.num("33.33")])
+        self.check("5 Enter presses Get Bore Size (new area 33.33 announced)", passed, said)
+
+    def force_sheet(self):
+        page = re.escape(self.role("page"))
+        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Cylinder Force\W+" + page])
+        self.check("3 Ctrl+Tab speaks the sheet as a page: 'Cylinder Force page'", passed, said)
+        said = self.tab_to(r"\| Cylinder Bore")
+        self.value_whole(1, "Cylinder Bore", said, "2")
+        self.check("6 Cylinder Bore says its unit, inches", "inch" in said.lower(), said)
+        said = self.focus(r"\| Rod Diameter", "Tab")
+        self.value_whole(1, "Rod Diameter", said, "0.625")
+        self.check("6 Rod Diameter says its unit, inches", "inch" in said.lower(), said)
+        self.focus(r"\[push button \| Get Force", "Tab")
+        passed, said = self.said_all(self.press("Return"), [
+            r"Push", self.num("188.4") + r"\W+pound", r"Pull", self.num("170") + r"\W+pound"])
+        self.check("2 Get Force (pressed with Enter) announces push and pull force in pounds",
+                   passed, said)
+        said = self.focus(r"\[combo box \| NFPA", "Tab")
+        # A new choice from the closed list: its item is spoken on the arrow key, and on focus.
+        item = [self.num("1.50"), self.num("0.625") if self.decimal == "," else r"625"]
+        passed, said = self.said_all(self.press("Down", "Down"), item)
+        self.check("4 Down on the closed NFPA list speaks the new item", passed, said)
+        if self.decimal == ",":
+            self.check("4 German items read naturally: 'bore 1,50, rod 0,625', no ',625'",
+                       passed and not re.search(r"(?<!\d)[.,]625", said), said)
+        self.tab_to(r"\[combo box \| Disposable", most=2)
+        said = self.focus(r"\[combo box", "shift+Tab")
+        self.check("4 focus on the NFPA list speaks its chosen item",
+                   all(re.search(p, said) for p in item), said)
+
+    def cv_sheet(self):
+        page = re.escape(self.role("page"))
+        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Valve Cv Rating\W+" + page])
+        self.check("3 Ctrl+Tab speaks the sheet as a page: 'Valve Cv Rating page'", passed, said)
+        said = self.tab_to(r"\| Pressure Drop")
+        self.value_whole(1, "Pressure Drop", said, "5")
+        self.check("6 Pressure Drop says psi", "psi" in said.lower(), said)
+        # No drop: volume and flow are written, then the information box.
+        self.press("BackSpace")
+        self.focus(r"\[push button \| Get Cv Factor", "Tab")
+        passed, said = self.said_all(self.press("space"), [
+            r"Volume", self.num("3.14") + r"\W+cubic", self.num("0.62") + r"\W+SCFM",
+            r"Please enter numeric values only"], timeout=6)
+        self.check("2 Get Cv Factor without a drop announces volume and flow, then the box",
+                   passed, said)
+        self.focus(r"\[push button \| Get Cv Factor", "Return")
+        self.focus(r"\| Pressure Drop", "shift+Tab")
+        self.type_text("5")
+        self.focus(r"\[push button \| Get Cv Factor", "Tab")
+        passed, said = self.said_all(self.press("space"), [r"Cv", self.num("0.034")])
+        self.check("2 Get Cv Factor announces the Cv factor", passed, said)
+        self.focus(r"\[push button \| Total System SCFM", "Tab")
+        passed, said = self.said_all(self.press("space"), [r"Total", self.num("0.62")])
+        self.check("2 Total System SCFM announces the total", passed, said)
+
+    # Menus, dialogs, keys
+
+    def dialogs(self):
+        self.open_help_menu()
+        passed, said = self.said_all(self.press("Return"), [
+            r"Disclaimer", r"furnished only as a guide"])
+        self.check("7 Disclaimer reads its title and text on opening", passed, said)
+        self.wait_quiet()
+        self.press("Return")
+        self.wait_quiet()
+        self.open_help_menu()
+        self.focus(r"\[menu item \| Contact Information", "Down")
+        passed, said = self.said_all(self.press("Return"), [
+            r"Contact Information", r"Alderbrook", r"555-0142"])
+        self.check("7 Contact Information reads its title and whole text on opening", passed, said)
+        self.wait_quiet()
+        self.press("Return")
+        self.wait_quiet()
+
+    def keys(self):
+        said = self.focus(r"\[(menu item|menu bar)", "F10", timeout=3)
+        self.check("8 F10 reaches the menu bar", bool(said), said)
+        if said:
+            self.press("Escape")
+            self.wait_quiet()
+        said = self.tab_to(r"\[spin button \| Date|\| Date", most=14)
+        for key in ("alt+Down", "F4"):
+            mark = self.press(key)
+            block = self.wait_focus(mark, r"^(?!.*\| Date\]).", 3)
+            opened = popup_open()
+            said = block.said() if block else self.said_since(mark)
+            self.check(f"8 {key.replace('alt', 'Alt')} opens the date picker's calendar",
+                       bool(block) and opened, said)
+            if opened:
+                block = self.wait_focus(self.press("Escape"), r"\| Date", 3)
+                self.check(f"8 Esc closes the calendar opened by {key}",
+                           bool(block) and not popup_open(), block.said() if block else "")
+        for key in ("shift+F10", "Menu"):
+            mark = self.press(key)
+            block = self.wait_focus(mark, r"\[menu item \|", 3)
+            said = block.said() if block else self.said_since(mark)
+            self.check(f"8 {key.replace('shift', 'Shift')} opens the date field's context menu",
+                       bool(block), said)
+            if block:
+                self.wait_focus(self.press("Escape"), r"\| Date", 3)
+
+    def copy_menu(self):
+        """Orca's flat review to the link under the logo, then its right click (KP_Multiply)."""
+        mark = self.press("Insert+KP_Page_Up")
+        for _ in range(4):
+            mark = self.press("KP_Home")
+            if re.search(r"zorvell\.example", self.wait_said(mark, r"zorvell\.example", 2)):
+                break
+        else:
+            raise WalkLost("flat review never reached the link")
+        block = self.wait_focus(self.press("KP_Multiply"), r"\[menu item \| Copy", 6)
+        self.wait_quiet()
+        stays = bool(block) and popup_open()
+        self.check("8 the link's Copy menu, opened by Orca's right click, stays open",
+                   stays, block.said() if block else "")
+        if popup_open():
+            self.press("Escape")
+            self.wait_quiet()
+
+    def run(self):
+        self.start()
+        self.bore_sheet()
+        self.force_sheet()
+        self.cv_sheet()
+        self.keys()
+        self.copy_menu()
+        self.dialogs()
+
+
+class WalkLost(Exception):
+    """The walk cannot go on: a key did not lead where it must."""
+
+
+def main():
+    session, locale, app_pid = sys.argv[1], sys.argv[2], sys.argv[3]
+    walk = ProgramWalk(session, locale, app_pid)
+    print(f"Orca listens in {locale}:", flush=True)
+    started = time.monotonic()
+    try:
+        walk.run()
+    except WalkLost as lost:
+        walk.check(f"the walk went on ({lost})", False, walk.said_since((max(0, len(walk.utterances) - 8), 0)))
+    failed = walk.failed()
+    print(f"{len(walk.results) - len(failed)} of {len(walk.results)} checks passed in {locale} "
+          f"({time.monotonic() - started:.0f} s)", flush=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
