@@ -162,6 +162,11 @@ class ProgramWalk(Walk):
     def role(self, name):
         return role(self.locale, name)
 
+    def page(self):
+        """A pattern for the role of a sheet: a page, or the page tab that stands for it."""
+        names = (re.escape(self.role(r)) for r in ("page tab", "page"))
+        return r"(?:" + "|".join(names) + r")\b"
+
     def focus(self, source, *keys, timeout=4.0):
         """Presses keys, then returns what Orca said for the focus reaching source ("" when
         it never did)."""
@@ -211,23 +216,22 @@ class ProgramWalk(Walk):
         group = said.lower().count("cylinder bore size calculations")
         self.check("9 no 'layered pane' and the group said once",
                    self.role("layered pane").lower() not in said.lower() and group <= 1, said)
-        self.value_whole(1, "Force Required", self.focus(r"\| Force Required", "Tab"), "1000")
+        self.value_whole(1, "Force Required", self.focus(r"\| Force Required", "Tab"), "100")
         self.value_whole(1, "Safety Factor", self.focus(r"\| Safety Factor", "Tab"), "1.5")
         self.focus(r"\[push button \| Get Bore Size", "Tab")
         passed, said = self.said_all(self.press("space"), [
-            r"Area Required", self.num("25") + r"\W+Sq", r"Minimum Bore Size",
-            self.num("5.64") + r"\W+inch", self.num("143") + r"\W+millim"])
+            r"Area Required", self.num("2.5") + r"\W+Sq", r"Minimum Bore Size",
+            self.num("1.78") + r"\W+inch", self.num("45") + r"\W+millim"])
         self.check("2 Get Bore Size announces area and both bores with their units", passed, said)
         # Enter, as Space, presses the focused button: a new safety factor, a new area.
         self.focus(r"\| Safety Factor", "shift+Tab")
         self.type_text("2")
         self.focus(r"\[push button \| Get Bore Size", "Tab")
-        passed, said = self.said_all(self.press("Return"), [r"Area Required", self.num("33.33")])
-        self.check("5 Enter presses Get Bore Size (new area 33.33 announced)", passed, said)
+        passed, said = self.said_all(self.press("Return"), [r"Area Required", self.num("3.33")])
+        self.check("5 Enter presses Get Bore Size (new area 3.33 announced)", passed, said)
 
     def force_sheet(self):
-        page = re.escape(self.role("page"))
-        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Cylinder Force\W+" + page])
+        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Cylinder Force\W+" + self.page()])
         self.check("3 Ctrl+Tab speaks the sheet as a page: 'Cylinder Force page'", passed, said)
         said = self.tab_to(r"\| Cylinder Bore")
         self.value_whole(1, "Cylinder Bore", said, "2")
@@ -236,10 +240,9 @@ class ProgramWalk(Walk):
         self.value_whole(1, "Rod Diameter", said, "0.625")
         self.check("6 Rod Diameter says its unit, inches", "inch" in said.lower(), said)
         self.focus(r"\[push button \| Get Force", "Tab")
-        passed, said = self.said_all(self.press("Return"), [
+        passed, said = self.said_all(self.press("space"), [
             r"Push", self.num("188.4") + r"\W+pound", r"Pull", self.num("170") + r"\W+pound"])
-        self.check("2 Get Force (pressed with Enter) announces push and pull force in pounds",
-                   passed, said)
+        self.check("2 Get Force announces push and pull force in pounds", passed, said)
         said = self.focus(r"\[combo box \| NFPA", "Tab")
         # A new choice from the closed list: its item is spoken on the arrow key, and on focus.
         item = [self.num("1.50"), self.num("0.625") if self.decimal == "," else r"625"]
@@ -254,8 +257,7 @@ class ProgramWalk(Walk):
                    all(re.search(p, said) for p in item), said)
 
     def cv_sheet(self):
-        page = re.escape(self.role("page"))
-        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Valve Cv Rating\W+" + page])
+        passed, said = self.said_all(self.press("ctrl+Tab"), [r"Valve Cv Rating\W+" + self.page()])
         self.check("3 Ctrl+Tab speaks the sheet as a page: 'Valve Cv Rating page'", passed, said)
         said = self.tab_to(r"\| Pressure Drop")
         self.value_whole(1, "Pressure Drop", said, "5")
@@ -333,11 +335,12 @@ class ProgramWalk(Walk):
                 break
         else:
             raise WalkLost("flat review never reached the link")
-        block = self.wait_focus(self.press("KP_Multiply"), r"\[menu item \| Copy", 6)
+        mark = self.press("KP_Multiply")
+        block = self.wait_focus(mark, r"\[menu item \| Copy", 6)
         self.wait_quiet()
         stays = bool(block) and popup_open()
         self.check("8 the link's Copy menu, opened by Orca's right click, stays open",
-                   stays, block.said() if block else "")
+                   stays, self.said_since(mark))
         if popup_open():
             self.press("Escape")
             self.wait_quiet()
