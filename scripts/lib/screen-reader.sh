@@ -83,18 +83,38 @@ start_screen_reader_app() {
   SR_APP=$!
 }
 
+# sr_running PID: whether the process is there and not a zombie.
+sr_running() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
 stop_screen_reader() {
-  local pid i speechd
-  if [ -n "$SR_APP" ]; then
-    { kill "$SR_APP" && wait "$SR_APP"; } 2>/dev/null || true
-    SR_APP=
-  fi
+  local pids=() pid i _ speechd
+  [ -z "$SR_APP" ] || pids+=("$SR_APP")
   for ((i = ${#SR_PIDS[@]} - 1; i >= 0; i--)); do
-    pid=${SR_PIDS[i]}
-    { kill "$pid" && wait "$pid"; } 2>/dev/null || true
+    pids+=("${SR_PIDS[i]}")
   done
-  SR_PIDS=()
   # Orca's speech client started speech-dispatcher on its own; it left its pid here.
   speechd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
-  [ ! -s "$speechd" ] || kill "$(cat "$speechd")" 2>/dev/null || true
+  [ ! -s "$speechd" ] || pids+=("$(cat "$speechd")")
+  ((${#pids[@]})) || return 0
+  kill "${pids[@]}" 2>/dev/null || true
+  # Orca may not end on a signal at all while it waits for speech: two seconds' grace.
+  for _ in $(seq 20); do
+    for pid in "${pids[@]}"; do
+      sr_running "$pid" && break
+      pid=
+    done
+    [ -n "$pid" ] || break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do
+    ! sr_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  done
+  wait "${pids[@]}" 2>/dev/null || true
+  SR_APP=
+  SR_PIDS=()
 }

@@ -135,6 +135,15 @@ def number(text, decimal):
     return r"(?<![\d.,])" + re.escape(text.replace(".", decimal)) + r"(?![\d]|[.,]\d)"
 
 
+def running(pid):
+    """Whether the process is there and not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 def popup_open():
     """Whether a popup (a menu, a list or a calendar) is on the screen."""
     shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "."],
@@ -204,11 +213,13 @@ class ProgramWalk(Walk):
 
     def start(self):
         """Waits for Orca to present the program's window and its first focus."""
-        block = self.wait_focus(self.mark(), r".", 25)
-        if block is None:
-            alive = os.path.exists(f"/proc/{self.app_pid}")
-            raise WalkLost("Orca never spoke a focus in the program"
-                           + ("" if alive else ": the program did not start or ended early"))
+        mark = self.mark()
+        deadline = time.monotonic() + 25
+        while not self.wait_focus(mark, r".", 0.5):
+            if not running(self.app_pid):
+                raise WalkLost("the program did not start, or ended")
+            if time.monotonic() > deadline:
+                raise WalkLost("Orca never spoke a focus in the program's window")
 
     def bore_sheet(self):
         said = self.focus(r"\| Air Pressure", "Tab")
@@ -367,7 +378,11 @@ def main():
     try:
         walk.run()
     except WalkLost as lost:
-        walk.check(f"the walk went on ({lost})", False, walk.said_since((max(0, len(walk.utterances) - 8), 0)))
+        recent = walk.utterances[-6:]
+        walk.check(f"the walk went on: {lost}", False, " ".join(u.text for u in recent))
+        if not running(app_pid):
+            with open(os.path.join(session, "app.log"), errors="replace") as log:
+                print("The program's output:\n" + log.read()[-2000:], flush=True)
     failed = walk.failed()
     print(f"{len(walk.results) - len(failed)} of {len(walk.results)} checks passed in {locale} "
           f"({time.monotonic() - started:.0f} s)", flush=True)
