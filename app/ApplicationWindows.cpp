@@ -1,5 +1,5 @@
+#include "app/Accessibility.h"
 #include "app/Calculator.h"
-#include "app/ScreenReaderSupport.h"
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
@@ -38,9 +38,9 @@ void createApplicationWindows() {
     QApplication::setWindowIcon(icon);
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
-    installScreenReaderSupport();
+    installAccessibility();
     Velmora = new TVelmora;
-    attachScreenReaderSupport(*Velmora);
+    attachAccessibility(*Velmora);
     Velmora->show();
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;

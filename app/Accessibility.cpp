@@ -1,0 +1,46 @@
+#include "app/Accessibility.h"
+
+#include "app/DialogReading.h"
+#include "app/KeyboardRoutes.h"
+#include "app/ReferenceListSpeech.h"
+#include "app/ResultAnnouncement.h"
+#include "app/UnitNames.h"
+#include "controls/ComboBoxAccessible.h"
+#include "controls/GroupBoxAccessible.h"
+#include "controls/LineEditAccessible.h"
+#include "controls/PanelAccessible.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QWidget>
+
+void installAccessibility() {
+    TLineEditAccessible::install();
+    TGroupBoxAccessible::install();
+    TComboBoxAccessible::install();
+    TPanelAccessible::install();
+}
+
+namespace {
+
+template <typename Control> Control* named(QWidget& window, const char* name) {
+    return window.findChild<Control*>(QLatin1String(name));
+}
+
+} // namespace
+
+void attachAccessibility(QMainWindow& mainWindow) {
+    new TKeyboardRoutes(mainWindow);
+    new TDialogReading(&mainWindow);
+    new TResultAnnouncement(mainWindow);
+    for (const char* name : {"NFPA", "DISPOSABLE", "ISO"})
+        makeReferenceListSpeak(*named<QComboBox>(mainWindow, name));
+    nameEntriesByUnit(
+        {named<QLineEdit>(mainWindow, "BoreForce"), named<QLineEdit>(mainWindow, "RodForceText")},
+        named<QRadioButton>(mainWindow, "ForceInch"), named<QRadioButton>(mainWindow, "ForceMM"));
+    nameEntriesByUnit({named<QLineEdit>(mainWindow, "BoreText")},
+                      named<QRadioButton>(mainWindow, "boreinch"),
+                      named<QRadioButton>(mainWindow, "boremm"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class QMainWindow;
+
+// Before any window exists: the interfaces through which screen readers hear the controls.
+void installAccessibility();
+
+// On the main window, once it is built: the announcements, spoken list items, unit names
+// and keys that a screen-reader or keyboard-only user needs beyond the controls themselves.
+void attachAccessibility(QMainWindow& mainWindow);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+
+class QLineEdit;
+class QRadioButton;
+
+// Names the entries after the unit chosen for them ("Cylinder Bore in Millimeters"), now and
+// whenever the choice changes, so that a screen reader says the unit with the entry.
+void nameEntriesByUnit(const QList<QLineEdit*>& entries, QRadioButton* inches,
+                       QRadioButton* millimetres);
