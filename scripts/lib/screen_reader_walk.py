@@ -25,6 +25,7 @@ class Walk:
         self.reader = Reader(os.path.join(session, "orca.log"))
         self.utterances = []
         self.results = []  # (check, passed, what was heard)
+        self.began = time.monotonic()
 
     # Reading the log
 
@@ -98,7 +99,7 @@ class Walk:
         the first key."""
         mark = self.mark()
         for key in keys:
-            self.wait_quiet(0.25, 3)
+            self.wait_quiet(0.15, 3)
             *modifiers, name = key.split("+")
             for modifier in modifiers:
                 self.xdotool("keydown", modifier, "PRESSED")
@@ -117,6 +118,8 @@ class Walk:
     def check(self, name, passed, heard):
         self.results.append((name, passed, heard))
         print(f"{'ok  ' if passed else 'FAIL'} {name}\n       Orca: {heard!r}", flush=True)
+        if os.environ.get("WALK_TIMES"):
+            print(f"       at {time.monotonic() - self.began:.1f} s", flush=True)
         return passed
 
     def failed(self):
@@ -145,13 +148,13 @@ def running(pid):
 
 
 def popup_open():
-    """Whether a popup (a menu, a list or a calendar) is on the screen."""
+    """Whether a popup (a menu, a list or a calendar) is on the screen: Qt maps each popup
+    as a window of its own that no window manager frames (override-redirect)."""
     shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "."],
                            capture_output=True, text=True).stdout.split()
     for window in shown:
-        kind = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"],
-                              capture_output=True, text=True).stdout
-        if re.search(r"_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU|COMBO)", kind):
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        if re.search(r"Override Redirect State: yes", info):
             return True
     return False
 
@@ -186,8 +189,12 @@ class ProgramWalk(Walk):
         """Presses Tab (or key) until the focus reaches source; returns what Orca said then."""
         for _ in range(most):
             mark = self.press(key)
-            block = self.wait_focus(mark, r".", 3)
-            if block and re.search(source, block.source, re.IGNORECASE):
+            if not self.wait_focus(mark, r".", 3):
+                continue
+            # A focus event of the key before may come late: the last one is where we are.
+            self.wait_quiet(0.15, 3)
+            block = [b for b in self.reader.blocks[mark[1] :] if b.event == FOCUSED and b.detail1 == 1][-1]
+            if re.search(source, block.source, re.IGNORECASE):
                 return block.said()
         raise WalkLost(f"Tab never reached {source}")
 
@@ -213,7 +220,7 @@ class ProgramWalk(Walk):
 
     def start(self):
         """Waits for Orca to present the program's window and its first focus."""
-        mark = self.mark()
+        mark = (0, 0)  # the program may have been presented before the walk began
         deadline = time.monotonic() + 25
         while not self.wait_focus(mark, r".", 0.5):
             if not running(self.app_pid):
@@ -244,7 +251,15 @@ class ProgramWalk(Walk):
     def force_sheet(self):
         passed, said = self.said_all(self.press("ctrl+Tab"), [r"Cylinder Force\W+" + self.page()])
         self.check("3 Ctrl+Tab speaks the sheet as a page: 'Cylinder Force page'", passed, said)
-        said = self.tab_to(r"\| Cylinder Bore")
+        # Millimetres first, then inches again: the unit carries over to the Cv sheet.
+        self.tab_to(r"\[radio button", most=4)
+        self.focus(r"\[radio button \| Millimet", "Down")
+        said = self.tab_to(r"\| Cylinder Bore", most=3)
+        self.check("6 Cylinder Bore follows the unit chosen: millimetres", "millim" in said.lower(),
+                   said)
+        self.tab_to(r"\[radio button", key="shift+Tab", most=3)
+        self.focus(r"\[radio button \| Inch", "Up")
+        said = self.tab_to(r"\| Cylinder Bore", most=3)
         self.value_whole(1, "Cylinder Bore", said, "2")
         self.check("6 Cylinder Bore says its unit, inches", "inch" in said.lower(), said)
         said = self.focus(r"\| Rod Diameter", "Tab")
@@ -254,7 +269,7 @@ class ProgramWalk(Walk):
         passed, said = self.said_all(self.press("space"), [
             r"Push", self.num("188.4") + r"\W+pound", r"Pull", self.num("170") + r"\W+pound"])
         self.check("2 Get Force announces push and pull force in pounds", passed, said)
-        said = self.focus(r"\[combo box \| NFPA", "Tab")
+        self.focus(r"\[combo box \| NFPA", "Tab")
         # A new choice from the closed list: its item is spoken on the arrow key, and on focus.
         item = [self.num("1.50"), self.num("0.625") if self.decimal == "," else r"625"]
         passed, said = self.said_all(self.press("Down", "Down"), item)
@@ -314,8 +329,12 @@ class ProgramWalk(Walk):
         said = self.focus(r"\[(menu item|menu bar)", "F10", timeout=3)
         self.check("8 F10 reaches the menu bar", bool(said), said)
         if said:
-            self.press("Escape")
-            self.wait_quiet()
+            said = self.focus(r"^(?!\[menu)", "Escape", timeout=3)
+            self.check("8 Esc leaves the menu bar for the control it came from", bool(said), said)
+            for _ in range(2):
+                if said:
+                    break
+                said = self.focus(r"^(?!\[menu)", "Escape", timeout=2)
         said = self.tab_to(r"\[spin button \| Date|\| Date", most=14)
         for key in ("alt+Down", "F4"):
             mark = self.press(key)
@@ -332,9 +351,12 @@ class ProgramWalk(Walk):
             mark = self.press(key)
             block = self.wait_focus(mark, r"\[menu item \|", 3)
             said = block.said() if block else self.said_since(mark)
-            self.check(f"8 {key.replace('shift', 'Shift')} opens the date field's context menu",
-                       bool(block), said)
-            if block:
+            opened = popup_open()
+            if opened and not block:
+                said += " [a menu is open, but Orca heard no item in it]"
+            self.check(f"8 {key.replace('shift', 'Shift')} opens the date field's context menu "
+                       "and Orca speaks its item", bool(block), said)
+            if opened:
                 self.wait_focus(self.press("Escape"), r"\| Date", 3)
 
     def copy_menu(self):
