@@ -248,6 +248,27 @@ class ProgramWalk(Walk):
         passed, said = self.said_all(self.press("Return"), [r"Area Required", self.num("3.33")])
         self.check("5 Enter presses Get Bore Size (new area 3.33 announced)", passed, said)
 
+    def bore_results(self):
+        """Orca's flat review to the two Minimum Bore Size results, which are no keyboard
+        stops, and Orca's "current accessible" (Insert+KP_Begin) on each."""
+        self.press("Insert+KP_Home")
+        for _ in range(5):
+            mark = self.press("KP_Page_Up")
+            if re.search(r"Minimum Bore Size", self.wait_said(mark, r"Minimum Bore Size", 2)):
+                break
+        else:
+            raise WalkLost("flat review never reached the Minimum Bore Size line")
+        heard = []
+        for line in range(2):
+            if line:
+                self.wait_said(self.press("KP_Page_Up"), r".", 2)
+            self.wait_said(self.press("Insert+KP_End"), r".", 2)
+            self.wait_said(self.press("KP_Left"), r"\d", 2)
+            mark = self.press("Insert+KP_Begin")
+            heard.append(self.wait_said(mark, r"(?i)text\W.*\d", 3))
+        self.check("6 the two Minimum Bore Size results say inches and millimetres",
+                   "inch" in heard[0].lower() and "millim" in heard[1].lower(), " | ".join(heard))
+
     def force_sheet(self):
         passed, said = self.said_all(self.press("ctrl+Tab"), [r"Cylinder Force\W+" + self.page()])
         self.check("3 Ctrl+Tab speaks the sheet as a page: 'Cylinder Force page'", passed, said)
@@ -381,6 +402,7 @@ class ProgramWalk(Walk):
     def run(self):
         self.start()
         self.bore_sheet()
+        self.bore_results()
         self.force_sheet()
         self.cv_sheet()
         self.keys()
