@@ -92,15 +92,23 @@ sr_running() {
 }
 
 stop_screen_reader() {
-  local pids=() pid i _ speechd
+  local pids=() i speechd
   [ -z "$SR_APP" ] || pids+=("$SR_APP")
   for ((i = ${#SR_PIDS[@]} - 1; i >= 0; i--)); do
     pids+=("${SR_PIDS[i]}")
   done
   # Orca's speech client started speech-dispatcher on its own; it left its pid here.
-  speechd=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+  speechd=${XDG_RUNTIME_DIR:-/nonexistent}/speech-dispatcher/pid/speech-dispatcher.pid
   [ ! -s "$speechd" ] || pids+=("$(cat "$speechd")")
   ((${#pids[@]})) || return 0
+  sr_end "${pids[@]}" 2>/dev/null
+  SR_APP=
+  SR_PIDS=()
+}
+
+# sr_end PID...: ends the processes; their shell's word on each one's end goes to stderr.
+sr_end() {
+  local pids=("$@") pid _
   kill "${pids[@]}" 2>/dev/null || true
   # Orca may not end on a signal at all while it waits for speech: two seconds' grace.
   for _ in $(seq 20); do
@@ -115,6 +123,4 @@ stop_screen_reader() {
     ! sr_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
   done
   wait "${pids[@]}" 2>/dev/null || true
-  SR_APP=
-  SR_PIDS=()
 }

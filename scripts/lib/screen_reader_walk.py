@@ -2,10 +2,10 @@
 """A keyboard-only walk through the program while Orca listens.
 
 Run by scripts/check-screen-reader inside a session that scripts/lib/screen-reader.sh
-started: screen_reader_walk.py SESSION_DIR LOCALE. It presses keys with xdotool, waits for
-what Orca speaks (read from SESSION_DIR/orca.log) and checks it; it prints each check with
-what Orca said and exits non-zero when one failed, or when the program's window or Orca's
-speech never came.
+started: screen_reader_walk.py SESSION_DIR LOCALE PROGRAM_PID. It presses keys with
+xdotool, waits for what Orca speaks (read from SESSION_DIR/orca.log) and checks it; it
+prints each check with what Orca said and exits non-zero when one failed, or when the
+program's window or Orca's speech never came. WALK_TIMES=1 adds the time of each check.
 """
 import gettext
 import os
@@ -78,19 +78,21 @@ class Walk:
 
     # Pressing keys
 
-    def key_events(self, kind):
-        """How many key events of a kind ("PRESSED", "RELEASED") Orca has processed."""
+    def key_events(self, kind, since):
+        """How many key events of a kind ("PRESSED", "RELEASED") Orca has processed since
+        the block numbered since."""
         self.poll()
-        return sum(1 for b in self.reader.blocks if b.event.startswith(f"ATSPI_KEY_{kind}_EVENT"))
+        prefix = f"ATSPI_KEY_{kind}_EVENT"
+        return sum(1 for b in self.reader.blocks[since:] if b.event.startswith(prefix))
 
     def xdotool(self, action, key, kind):
         """One key action, then waits until Orca has processed it. Qt hands each key to
         the screen reader first and goes on by itself when no answer comes within a tenth
         of a second; keys sent faster than Orca answers may then arrive out of order."""
-        before = self.key_events(kind)
+        since = self.mark()[1]
         subprocess.run(["xdotool", action, key], check=True)
         deadline = time.monotonic() + 2
-        while self.key_events(kind) <= before and time.monotonic() < deadline:
+        while not self.key_events(kind, since) and time.monotonic() < deadline:
             time.sleep(0.02)
 
     def press(self, *keys):
@@ -368,6 +370,7 @@ class ProgramWalk(Walk):
                 block = self.wait_focus(self.press("Escape"), r"\| Date", 3)
                 self.check(f"8 Esc closes the calendar opened by {key}",
                            bool(block) and not popup_open(), block.said() if block else "")
+        self.copy_menu()
         for key in ("shift+F10", "Menu"):
             mark = self.press(key)
             block = self.wait_focus(mark, r"\[menu item \|", 3)
@@ -381,20 +384,23 @@ class ProgramWalk(Walk):
                 self.wait_focus(self.press("Escape"), r"\| Date", 3)
 
     def copy_menu(self):
-        """Orca's flat review to the link under the logo, then its right click (KP_Multiply)."""
-        mark = self.press("Insert+KP_Page_Up")
-        for _ in range(4):
-            mark = self.press("KP_Home")
-            if re.search(r"zorvell\.example", self.wait_said(mark, r"zorvell\.example", 2)):
+        """Orca's flat review to the link under the logo, then its right click (KP_Multiply).
+        Orca reviews the controls around the focus; from the date field it reads the link's
+        line just above the tab row at the bottom."""
+        name = "8 the link's Copy menu, opened by Orca's right click, stays open"
+        lines = [self.wait_said(self.press("Insert+KP_Page_Up"), r".", 1.5)]
+        for _ in range(6):
+            lines.append(self.wait_said(self.press("KP_Home"), r"zorvell\.example", 1.5))
+            if re.search(r"zorvell\.example", lines[-1]):
                 break
         else:
-            raise WalkLost("flat review never reached the link")
+            self.check(name, False, "flat review, bottom up, never reached the link: "
+                       + " | ".join(lines))
+            return
         mark = self.press("KP_Multiply")
         block = self.wait_focus(mark, r"\[menu item \| Copy", 6)
         self.wait_quiet()
-        stays = bool(block) and popup_open()
-        self.check("8 the link's Copy menu, opened by Orca's right click, stays open",
-                   stays, self.said_since(mark))
+        self.check(name, bool(block) and popup_open(), self.said_since(mark))
         if popup_open():
             self.press("Escape")
             self.wait_quiet()
@@ -406,7 +412,6 @@ class ProgramWalk(Walk):
         self.force_sheet()
         self.cv_sheet()
         self.keys()
-        self.copy_menu()
         self.dialogs()
 
 
