@@ -5,10 +5,13 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
+#include <utility>
 
 TKeyboardRoutes::TKeyboardRoutes(QMainWindow& window) : QObject(&window), m_window(window) {
     // Dialogs keep their own Enter; only the main window's controls are routed here.
@@ -16,6 +19,17 @@ TKeyboardRoutes::TKeyboardRoutes(QMainWindow& window) : QObject(&window), m_wind
 }
 
 bool TKeyboardRoutes::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        if (event->type() == QEvent::Show && std::exchange(m_menuFromKeyboard, false))
+            QTimer::singleShot(0, menu, [menu] { activateFirstItem(*menu); });
+        if (event->type() == QEvent::Hide &&
+            m_window.menuBar()->actions().contains(menu->menuAction()))
+            QTimer::singleShot(0, this, &TKeyboardRoutes::leaveMenuBar);
+        return false;
+    }
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        m_menuFromKeyboard = true;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* control = static_cast<QWidget*>(watched);
     if (control->window() != &m_window || !control->hasFocus()) return false;
@@ -48,10 +62,33 @@ bool TKeyboardRoutes::eventFilter(QObject* watched, QEvent* event) {
 
 // As Alt and a menu's letter do: the first menu opens, and the arrow keys go on from there.
 void TKeyboardRoutes::openMenuBar() {
+    m_beforeMenuBar = QApplication::focusWidget();
     QMenuBar* bar = m_window.menuBar();
     for (QAction* menu : bar->actions())
         if (menu->isVisible() && menu->isEnabled()) {
             bar->setActiveAction(menu);
+            return;
+        }
+}
+
+// Esc in a menu of the bar goes back to the control the menu was opened from, not to the bar.
+void TKeyboardRoutes::leaveMenuBar() {
+    QMenuBar* bar = m_window.menuBar();
+    if (QApplication::activePopupWidget()) return;
+    if (bar->activeAction()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar, &escape);
+    }
+    if (m_beforeMenuBar) m_beforeMenuBar->setFocus(Qt::MenuBarFocusReason);
+    m_beforeMenuBar = nullptr;
+}
+
+// A menu opened from the keyboard starts on its first item, which a screen reader then says.
+void TKeyboardRoutes::activateFirstItem(QMenu& menu) {
+    if (menu.activeAction()) return;
+    for (QAction* item : menu.actions())
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            menu.setActiveAction(item);
             return;
         }
 }

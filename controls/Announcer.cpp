@@ -25,6 +25,7 @@ void TAnnouncer::announce(const QString& message) {
     m_message = message;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(message);
 }
 
 void TAnnouncer::install() {

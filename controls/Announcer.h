@@ -18,6 +18,10 @@ public:
     // Makes every announcer report as a notification; repeated calls change nothing.
     static void install();
 
+signals:
+    // After each announcement, for whoever else listens in the program.
+    void announced(const QString& message);
+
 private:
     QString m_message;
 };

@@ -1,14 +1,22 @@
 #include "app/Calculator.h"
+#include "app/ReferenceListSpeech.h"
+#include "controls/Announcer.h"
 #include "controls/UrlLabel.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
+#include "support/ModalCatcher.h"
 #include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
@@ -36,6 +44,20 @@ private slots:
     void linkLabelsAreLinksToTheirAddress();
     void cvFactorIsDescribedByItsPressureDrop_data();
     void cvFactorIsDescribedByItsPressureDrop();
+    void entriesReportOneRunOverTheirWholeValue_data();
+    void entriesReportOneRunOverTheirWholeValue();
+    void resultsAreAnnouncedOnceCalculated_data();
+    void resultsAreAnnouncedOnceCalculated();
+    void resultsWrittenBeforeAMessageAreAnnouncedFirst();
+    void sheetsArePagesNamedByTheirTabs();
+    void onlyTheCurrentTabReportsTheFocus();
+    void panelsAreLayoutAndGroupsLabelOnlyShownControls();
+    void referenceItemsAreSaidInWords_data();
+    void referenceItemsAreSaidInWords();
+    void referenceListsReportTheirCurrentItem();
+    void namesFollowTheChosenUnit();
+    void dialogsAreDescribedByTheirText_data();
+    void dialogsAreDescribedByTheirText();
 
 private:
     std::unique_ptr<RunningProgram> program;
@@ -86,18 +108,18 @@ void AccessibilityTest::controlsAreAnnounced_data() {
     row("Velmora/SafetyText", "Safety Factor", "", entry);
     row("Velmora/BoreButton", "Get Bore Size", "", button);
     row("Velmora/AreaText", "Area Required", "Sq. Inches", entry);
-    row("Velmora/BoreInchText", "Minimum Bore Size", "Inches", entry);
-    row("Velmora/BoreMMText", "Minimum Bore Size", "Millimeters", entry);
+    row("Velmora/BoreInchText", "Minimum Bore Size in Inches", "Inches", entry);
+    row("Velmora/BoreMMText", "Minimum Bore Size in Millimeters", "Millimeters", entry);
     row("Velmora/Memo1", "Notes", "", entry);
     row("Velmora/DateTimePicker1", "Date", "", date);
     row("Velmora/UrlLabel1", "www.zorvell.example", "", link);
 
     // Force sheet
     row("Velmora/ForcePsi", "Air Pressure", "PSI", entry);
-    row("Velmora/BoreForce", "Cylinder Bore", "", entry);
+    row("Velmora/BoreForce", "Cylinder Bore in Inches", "", entry);
     row("Velmora/ForceInch", "Inches", "Unit of Cylinder Bore and Rod Diameter", radio);
     row("Velmora/ForceMM", "Millimeters", "Unit of Cylinder Bore and Rod Diameter", radio);
-    row("Velmora/RodForceText", "Rod Diameter", "", entry);
+    row("Velmora/RodForceText", "Rod Diameter in Inches", "", entry);
     row("Velmora/ForceButton", "Get Force", "", button);
     row("Velmora/PushForce", "Force (Push)", "Pounds", entry);
     row("Velmora/PullForce", "Force (Pull)", "Pounds", entry);
@@ -111,23 +133,23 @@ void AccessibilityTest::controlsAreAnnounced_data() {
     // Cv sheet
     row("Velmora/Psi2Text", "Air Pressure", "PSI", entry);
     row("Velmora/TempText", "Room Temperature", "Degrees F", entry);
-    row("Velmora/BoreText", "Cylinder Bore", "", entry);
+    row("Velmora/BoreText", "Cylinder Bore in Inches", "", entry);
     row("Velmora/boreinch", "Inches", "Unit of Cylinder Bore", radio);
     row("Velmora/boremm", "Millimeters", "Unit of Cylinder Bore", radio);
     row("Velmora/StrokeText", "Stroke Length", "Inches", entry);
     row("Velmora/TimeText", "Stroke Time", "Seconds", entry);
     row("Velmora/NumCylText", "No. of Cylinders", "", entry);
-    row("Velmora/PSIDropText", "Pressure Drop", "", entry);
+    row("Velmora/PSIDropText", "Pressure Drop", "PSI", entry);
     row("Velmora/CvButton", "Get Cv Factor", "", button);
     row("Velmora/VolumeText", "Volume", "Cubic Inches", entry);
     row("Velmora/UserDropText", "Cv Factor", "(5 psi drop)", entry);
     row("Velmora/CfmText", "Instantaneous Flow", "SCFM", entry);
     row("Velmora/CumFlow", "Total System SCFM", "Click here to add cfm to total.", button);
-    row("Velmora/CumCfmText", "Total System SCFM", "", entry);
+    row("Velmora/CumCfmText", "Total System Flow", "SCFM", entry);
     row("Velmora/Reset", "Reset Total SCFM", "", button);
     row("Velmora/PsidCvEdit", "Cv of Selected Valve", "", entry);
     row("Velmora/PsidButton", "Get PSI Drop", "", button);
-    row("Velmora/PsidEdit", "Pressure Drop", "", entry);
+    row("Velmora/PsidEdit", "Pressure Drop of Selected Valve", "", entry);
     row("Velmora/Memo3", "Notes", "", entry);
     row("Velmora/DateTimePicker3", "Date", "", date);
     row("Velmora/UrlLabel3", "www.zorvell.example", "", link);
@@ -334,6 +356,264 @@ void AccessibilityTest::cvFactorIsDescribedByItsPressureDrop() {
     QAccessibleInterface* result = accessible(program->control(QStringLiteral("UserDropText")));
     QCOMPARE(result->text(QAccessible::Description), description);
     QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Cv Factor"));
+}
+
+namespace {
+
+// What the program announced, and whether a message box was open at that moment.
+struct Announcement {
+    QString text;
+    bool underABox;
+};
+
+// Listens to the window's announcements as a screen reader would hear them: a notification
+// that appears, named by the sentence.
+class AnnouncementListener : public QObject {
+public:
+    AnnouncementListener() {
+        auto* announcer = Velmora->findChild<TAnnouncer*>();
+        QVERIFY(announcer);
+        connect(announcer, &TAnnouncer::announced, this, [this, announcer](const QString& said) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+            QCOMPARE(iface->role(), QAccessible::Notification);
+            QCOMPARE(iface->text(QAccessible::Name), said);
+            QVERIFY(!iface->state().invisible);
+            QCOMPARE(iface->parent()->object(), Velmora);
+            announced.append({said, QApplication::activeModalWidget() != nullptr});
+        });
+    }
+    QList<Announcement> announced;
+};
+
+// The program started anew with a locale's decimal separator, and the usual one afterwards.
+struct InLocale {
+    InLocale(std::unique_ptr<RunningProgram>& program, const QLocale& locale) : m_program(program) {
+        m_program.reset();
+        QLocale::setDefault(locale);
+        m_program = std::make_unique<RunningProgram>();
+    }
+    ~InLocale() {
+        m_program.reset();
+        QLocale::setDefault(QLocale::system());
+        m_program = std::make_unique<RunningProgram>();
+    }
+    std::unique_ptr<RunningProgram>& m_program;
+};
+
+QLocale localeOf(bool comma) {
+    return comma ? QLocale(QLocale::German, QLocale::Germany)
+                 : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+} // namespace
+
+void AccessibilityTest::entriesReportOneRunOverTheirWholeValue_data() {
+    QTest::addColumn<QString>("value");
+    for (const char* value : {"0.625", "1000", "1004.8", "2", "1,5", ""})
+        QTest::newRow(*value ? value : "empty") << QString::fromLatin1(value);
+}
+
+// A screen reader reads an entry run by run; a run that ends early cuts the value short.
+void AccessibilityTest::entriesReportOneRunOverTheirWholeValue() {
+    QFETCH(QString, value);
+    QLineEdit* entry = program->entry("ForceText");
+    entry->setText(value);
+    QAccessibleTextInterface* text = accessible(entry)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(value.size()));
+    QCOMPARE(text->text(0, text->characterCount()), value);
+    for (int offset : {0, int(value.size()) / 2, int(value.size())}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(value.size()));
+    }
+}
+
+void AccessibilityTest::resultsAreAnnouncedOnceCalculated_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("point") << false
+                           << "Area Required 2.5 Sq. Inches, Minimum Bore Size 1.78 Inches, "
+                              "Minimum Bore Size 45 Millimeters";
+    QTest::newRow("comma") << true
+                           << "Area Required 2,5 Sq. Inches, Minimum Bore Size 1,78 Inches, "
+                              "Minimum Bore Size 45 Millimeters";
+}
+
+void AccessibilityTest::resultsAreAnnouncedOnceCalculated() {
+    QFETCH(bool, comma);
+    QFETCH(QString, said);
+    InLocale locale(program, localeOf(comma));
+    AnnouncementListener listener;
+    program->click("BoreButton");
+    // Said once the calculation is over, in one sentence.
+    QVERIFY(listener.announced.isEmpty());
+    QTRY_COMPARE(listener.announced.size(), 1);
+    QCOMPARE(listener.announced.first().text, said);
+    QCoreApplication::processEvents();
+    QCOMPARE(listener.announced.size(), 1);
+}
+
+// The Cv calculation stops at a pressure outside the table, after showing the volume.
+void AccessibilityTest::resultsWrittenBeforeAMessageAreAnnouncedFirst() {
+    ModalCatcher boxes;
+    AnnouncementListener listener;
+    program->type("Psi2Text", "150");
+    program->click("CvButton");
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(listener.announced.size(), 1);
+    QCOMPARE(listener.announced.first().text, u"Volume 3.14 Cubic Inches"_s);
+    QVERIFY(!listener.announced.first().underABox);
+    QCoreApplication::processEvents();
+    QCOMPARE(listener.announced.size(), 1);
+}
+
+void AccessibilityTest::sheetsArePagesNamedByTheirTabs() {
+    auto* pages = program->control<QTabWidget>("PageControl1");
+    const QStringList captions{u"Cylinder Bore Size"_s, u"Cylinder Force"_s, u"Valve Cv Rating"_s};
+    const QStringList sheets{u"BoreSheet"_s, u"ForceSheet"_s, u"CvSheet"_s};
+    for (int i = 0; i < sheets.size(); ++i) {
+        QAccessibleInterface* sheet = accessible(program->control(sheets[i]));
+        QCOMPARE(sheet->role(), QAccessible::PropertyPage);
+        QCOMPARE(sheet->text(QAccessible::Name), captions[i]);
+    }
+    // The stack holding them is layout, heard as nothing.
+    auto* stack = pages->findChild<QStackedWidget*>();
+    QCOMPARE(accessible(stack)->role(), QAccessible::Client);
+}
+
+void AccessibilityTest::onlyTheCurrentTabReportsTheFocus() {
+    auto* pages = program->control<QTabWidget>("PageControl1");
+    Velmora->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Velmora));
+    pages->tabBar()->setFocus();
+    pages->setCurrentWidget(program->control("ForceSheet"));
+    QAccessibleInterface* row = accessible(pages->tabBar());
+    QVERIFY(row->state().focused);
+    QList<bool> focused;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (row->child(i)->role() == QAccessible::PageTab)
+            focused << row->child(i)->state().focused;
+    QCOMPARE(focused, (QList<bool>{false, true, false}));
+}
+
+void AccessibilityTest::panelsAreLayoutAndGroupsLabelOnlyShownControls() {
+    // A plain frame inside a group box is not named after the box a second time.
+    for (const char* panel : {"Panel3", "ForcePanel", "Panel4", "Bevel3"}) {
+        QAccessibleInterface* iface = accessible(program->control(panel));
+        QCOMPARE(iface->role(), QAccessible::Pane);
+        QCOMPARE(iface->text(QAccessible::Name), QString());
+    }
+    QAccessibleInterface* group = accessible(program->control("Cvrating"));
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), u"Valve Cv Calculations"_s);
+    QStringList labelled;
+    for (const auto& [control, relation] : group->relations(QAccessible::Labelled))
+        labelled << control->object()->objectName();
+    QVERIFY2(labelled.contains(u"CvButton"_s), qPrintable(labelled.join(u' ')));
+    for (const char* hidden : {"PsidCvEdit", "PsidButton", "PsidEdit", "Label22", "Bevel1"})
+        QVERIFY2(!labelled.contains(QLatin1String(hidden)), hidden);
+
+    // An entry is labelled by its caption alone; the group is heard as its parent.
+    for (const auto& [label, relation] :
+         accessible(program->control("PsiText"))->relations(QAccessible::Label))
+        QVERIFY(!qobject_cast<QGroupBox*>(label->object()));
+}
+
+void AccessibilityTest::referenceItemsAreSaidInWords_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("said");
+    const auto row = [](const char* shown, char separator, const char* said) {
+        QTest::addRow("%s, %c", shown, separator)
+            << QString::fromLatin1(shown) << QChar::fromLatin1(separator)
+            << QString::fromLatin1(said);
+    };
+    row("1.50 Bore___.625 Rod", '.', "bore 1.50, rod 0.625");
+    row("1.50 Bore___.625 Rod", ',', "bore 1,50, rod 0,625");
+    row(".4375 Bore___0.18 Rod", ',', "bore 0,4375, rod 0,18");
+    row("10.0 Bore___1.75 Rod", '.', "bore 10.0, rod 1.75");
+    row("320 Bore___63 Rod", ',', "bore 320, rod 63");
+    row("Please Select", ',', "Please Select");
+}
+
+void AccessibilityTest::referenceItemsAreSaidInWords() {
+    QFETCH(QString, shown);
+    QFETCH(QChar, separator);
+    QFETCH(QString, said);
+    QCOMPARE(spokenReferenceItem(shown, separator), said);
+}
+
+void AccessibilityTest::referenceListsReportTheirCurrentItem() {
+    InLocale locale(program, localeOf(true));
+    auto* list = program->control<QComboBox>("NFPA");
+    QAccessibleInterface* iface = accessible(list);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Name), u"NFPA"_s);
+    QCOMPARE(iface->text(QAccessible::Value), QString());
+
+    program->reveal(list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), u"1.50 Bore___.625 Rod"_s);
+    // Read when the list gets the focus: its value and text.
+    QCOMPARE(iface->text(QAccessible::Value), u"bore 1,50, rod 0,625"_s);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"bore 1,50, rod 0,625"_s);
+    // Read as an arrow key changes it: the item selected in the closed list's popup.
+    const QModelIndexList selected = list->view()->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 1);
+    QAccessibleInterface* item = accessible(list->view())->child(1);
+    QCOMPARE(item->text(QAccessible::Name), u"bore 1,50, rod 0,625"_s);
+}
+
+void AccessibilityTest::namesFollowTheChosenUnit() {
+    const auto names = [this] {
+        QStringList all;
+        for (const char* entry : {"BoreForce", "RodForceText", "BoreText"})
+            all << accessible(program->entry(entry))->text(QAccessible::Name);
+        return all;
+    };
+    program->click("ForceMM");
+    QCOMPARE(names(),
+             (QStringList{u"Cylinder Bore in Millimeters"_s, u"Rod Diameter in Millimeters"_s,
+                          u"Cylinder Bore in Millimeters"_s}));
+    program->click("ForceInch");
+    QCOMPARE(names(), (QStringList{u"Cylinder Bore in Inches"_s, u"Rod Diameter in Inches"_s,
+                                   u"Cylinder Bore in Inches"_s}));
+    program->click("boremm");
+    QCOMPARE(names().last(), u"Cylinder Bore in Millimeters"_s);
+    // Screen readers say an entry's caption in place of its name; the caption shows no unit.
+    auto* caption = program->control<QLabel>("cylbore");
+    QCOMPARE(accessible(caption)->text(QAccessible::Name), u"Cylinder Bore in Millimeters"_s);
+    QCOMPARE(caption->text(), u"Cylinder Bore:"_s);
+}
+
+void AccessibilityTest::dialogsAreDescribedByTheirText_data() {
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("AboutBox") << "This program is furnished only as a guide."
+                              << "approved and verified by a Certified Pneumatic Specialist.";
+    QTest::newRow("AboutBox1") << "Zorvell P.O. Box"
+                               << "Fax: 555-0143";
+}
+
+// Read with the title as the dialog opens.
+void AccessibilityTest::dialogsAreDescribedByTheirText() {
+    QFETCH(QString, beginning);
+    QFETCH(QString, end);
+    QWidget* dialog = namedWindow(QTest::currentDataTag());
+    dialog->show();
+    const QString description = accessible(dialog)->text(QAccessible::Description);
+    dialog->hide();
+    QVERIFY2(description.startsWith(beginning), qPrintable(description));
+    QVERIFY2(description.endsWith(end), qPrintable(description));
+    QVERIFY2(!description.contains(u'\n') && !description.contains(u'\t'), qPrintable(description));
 }
 
 QTEST_MAIN(AccessibilityTest)

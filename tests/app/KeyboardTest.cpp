@@ -1,6 +1,10 @@
 #include "support/RunningProgram.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QtTest>
 
@@ -16,6 +20,13 @@ private slots:
     void tabVisitsExactlyTheDesignedStops_data();
     void tabVisitsExactlyTheDesignedStops();
     void datePickerPartsAreReachedWithArrows();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void f10OpensTheMenuBar();
+    void calendarOpensFromTheKeyboard_data();
+    void calendarOpensFromTheKeyboard();
+    void shiftF10OpensTheContextMenu_data();
+    void shiftF10OpensTheContextMenu();
 };
 
 namespace {
@@ -145,6 +156,97 @@ void KeyboardTest::datePickerPartsAreReachedWithArrows() {
     QCOMPARE(picker->date(), QDate(2003, 2, 1));
     QCOMPARE(QApplication::focusWidget(), picker);
     QLocale::setDefault(QLocale::system());
+}
+
+void KeyboardTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Get Bore Size, Return") << "BoreButton" << int(Qt::Key_Return) << "AreaText";
+    QTest::newRow("Get Force, keypad Enter") << "ForceButton" << int(Qt::Key_Enter) << "PushForce";
+    QTest::newRow("Get Cv Factor, Return") << "CvButton" << int(Qt::Key_Return) << "VolumeText";
+}
+
+// As Space does, and as a user of other desktop programs expects.
+void KeyboardTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    RunningProgram program;
+    activate();
+    QWidget* pressed = program.control(button);
+    program.reveal(pressed);
+    pressed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(program.text(result), QString());
+    press(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!program.text(result).isEmpty());
+    QCOMPARE(QApplication::focusWidget(), pressed);
+}
+
+void KeyboardTest::f10OpensTheMenuBar() {
+    RunningProgram program;
+    activate();
+    program.entry("PsiText")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_F10);
+    QMenuBar* bar = Velmora->menuBar();
+    auto* file = bar->findChild<QMenu*>(QStringLiteral("File1"));
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    // Esc goes back where F10 was pressed.
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_COMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(Velmora->focusWidget(), program.entry("PsiText"));
+}
+
+void KeyboardTest::calendarOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+}
+
+void KeyboardTest::calendarOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    RunningProgram program;
+    activate();
+    auto* picker = program.control<QDateEdit>("DateTimePicker2");
+    program.reveal(picker);
+    picker->setFocus(Qt::TabFocusReason);
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(picker->date(), QDate(2003, 1, 1));
+    // Esc closes it, the date as it was and the focus back on the picker.
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(picker->date(), QDate(2003, 1, 1));
+    QCOMPARE(QApplication::focusWidget(), picker);
+}
+
+void KeyboardTest::shiftF10OpensTheContextMenu_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("entry") << "PsiText";
+    QTest::newRow("notes") << "Memo2";
+}
+
+// Where a right click opens a menu, Shift+F10 opens the same one.
+void KeyboardTest::shiftF10OpensTheContextMenu() {
+    QFETCH(QString, control);
+    RunningProgram program;
+    activate();
+    QWidget* focused = program.control(control);
+    program.reveal(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(focused, u"12"_s); // something to select or undo
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu->actions().size() > 3); // Undo, Redo, Cut, Copy, Paste, ...
+    // It starts on its first item that can be chosen, which a screen reader then says.
+    QTRY_VERIFY(menu->activeAction());
+    QVERIFY(menu->activeAction()->isEnabled());
+    menu->close();
 }
 
 QTEST_MAIN(KeyboardTest)
