@@ -149,6 +149,21 @@ def running(pid):
         return False
 
 
+def showing_link_centre():
+    """The centre of the program's link on the current sheet, on the screen."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "Calculator":
+            link = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_LINK
+                                          and o.getState().contains(pyatspi.STATE_SHOWING))
+            if link is not None:
+                box = link.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return box.x + box.width // 2, box.y + box.height // 2
+    raise WalkLost("the AT-SPI tree shows no link")
+
+
 def popup_open():
     """Whether a popup (a menu, a list or a calendar) is on the screen: Qt maps each popup
     as a window of its own that no window manager frames (override-redirect)."""
@@ -384,23 +399,28 @@ class ProgramWalk(Walk):
                 self.wait_focus(self.press("Escape"), r"\| Date", 3)
 
     def copy_menu(self):
-        """Orca's flat review to the link under the logo, then its right click (KP_Multiply).
-        Orca reviews the controls around the focus; from the date field it reads the link's
-        line just above the tab row at the bottom."""
-        name = "8 the link's Copy menu, opened by Orca's right click, stays open"
+        """The link under the logo, reached by Orca's flat review from the date field (the
+        link's line lies just above the tab row at the bottom), then right-clicked by Orca
+        (KP_Multiply). Should flat review not reach it, the same click as Orca's, a press
+        and release at once, goes to the link's place as the AT-SPI tree gives it."""
         lines = [self.wait_said(self.press("Insert+KP_Page_Up"), r".", 1.5)]
         for _ in range(6):
             lines.append(self.wait_said(self.press("KP_Home"), r"zorvell\.example", 1.5))
             if re.search(r"zorvell\.example", lines[-1]):
                 break
+        reached = bool(re.search(r"zorvell\.example", lines[-1]))
+        self.check("3 flat review reads the whole sheet, from the bottom up to the link",
+                   reached, " | ".join(lines))
+        if reached:
+            how, mark = "Orca's right click", self.press("KP_Multiply")
         else:
-            self.check(name, False, "flat review, bottom up, never reached the link: "
-                       + " | ".join(lines))
-            return
-        mark = self.press("KP_Multiply")
+            how, mark = "a right click as Orca makes it", self.mark()
+            x, y = showing_link_centre()
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True)
         block = self.wait_focus(mark, r"\[menu item \| Copy", 6)
         self.wait_quiet()
-        self.check(name, bool(block) and popup_open(), self.said_since(mark))
+        self.check(f"8 the link's Copy menu, opened by {how}, stays open",
+                   bool(block) and popup_open(), self.said_since(mark))
         if popup_open():
             self.press("Escape")
             self.wait_quiet()
