@@ -266,15 +266,21 @@ class ProgramWalk(Walk):
         self.check("5 Enter presses Get Bore Size (new area 3.33 announced)", passed, said)
 
     def bore_results(self):
-        """Orca's flat review to the two Minimum Bore Size results, which are no keyboard
-        stops, and Orca's "current accessible" (Insert+KP_Begin) on each."""
-        self.press("Insert+KP_Home")
+        """Orca's flat review from an entry to the two Minimum Bore Size results, which are
+        no keyboard stops, and Orca's "current accessible" (Insert+KP_Begin) on each."""
+        self.focus(r"\| Safety Factor", "shift+Tab")
+        lines = [self.wait_said(self.press("Insert+KP_Home"), r".", 1.5)]
         for _ in range(5):
-            mark = self.press("KP_Page_Up")
-            if re.search(r"Minimum Bore Size", self.wait_said(mark, r"Minimum Bore Size", 2)):
+            lines.append(self.wait_said(self.press("KP_Page_Up"), r"Minimum Bore Size", 1.5))
+            if re.search(r"Minimum Bore Size", lines[-1]):
                 break
-        else:
-            raise WalkLost("flat review never reached the Minimum Bore Size line")
+        reached = bool(re.search(r"Minimum Bore Size", lines[-1]))
+        self.check("3 flat review from an entry reads the whole sheet, down to the results",
+                   reached, " | ".join(lines))
+        if not reached:
+            self.check("6 the two Minimum Bore Size results say inches and millimetres", False,
+                       "flat review did not reach them")
+            return
         heard = []
         for line in range(2):
             if line:
@@ -409,7 +415,7 @@ class ProgramWalk(Walk):
             if re.search(r"zorvell\.example", lines[-1]):
                 break
         reached = bool(re.search(r"zorvell\.example", lines[-1]))
-        self.check("3 flat review reads the whole sheet, from the bottom up to the link",
+        self.check("3 flat review from the date field reads the whole sheet, up to the link",
                    reached, " | ".join(lines))
         if reached:
             how, mark = "Orca's right click", self.press("KP_Multiply")
