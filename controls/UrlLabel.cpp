@@ -1,9 +1,11 @@
 #include "controls/UrlLabel.h"
 
 #include "controls/RatioWatch.h"
+#include "controls/RepeatClickGuard.h"
 #include "controls/ScreenCursors.h"
 #include "controls/UrlLabelAccessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -52,6 +54,7 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     CopyItem = new QAction(tr("Copy"), LinkMenu);
     connect(CopyItem, &QAction::triggered, this, &TUrlLabel::copyCaption);
     LinkMenu->addAction(CopyItem);
+    new TRepeatClickGuard(*LinkMenu);
 }
 
 TUrlLabel::~TUrlLabel() = default;
@@ -117,6 +120,11 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
     LinkMenu->popup(event->globalPos());
+    // A screen reader hears where the menu's keys start, on its only item; the item is not
+    // highlighted for that.
+    QAccessibleEvent toItem(LinkMenu, QAccessible::Focus);
+    toItem.setChild(0);
+    QAccessible::updateAccessibility(&toItem);
     event->accept();
 }
 

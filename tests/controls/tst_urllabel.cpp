@@ -233,6 +233,17 @@ private slots:
         QCOMPARE(menu->pos(), host->mapToGlobal(onLabel()));
     }
 
+    // An assistive right click may arrive twice, the second on the menu the first opened.
+    void repeatedRightClickKeepsTheMenuOpen() {
+        QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
+        QMenu* menu = linkMenu();
+        QTRY_VERIFY(menu->isVisible());
+        const QPoint repeat = menu->mapFromGlobal(host->mapToGlobal(onLabel() + QPoint(1, 0)));
+        QTest::mouseClick(menu, Qt::RightButton, {}, repeat);
+        QCoreApplication::processEvents();
+        QVERIFY(menu->isVisible());
+    }
+
     void copyPutsCaptionOnClipboard() {
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(window(), Qt::RightButton, {}, onLabel());
