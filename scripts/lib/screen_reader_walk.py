@@ -50,16 +50,17 @@ class Walk:
                 return said
             time.sleep(0.05)
 
-    def wait_focus(self, mark, source, timeout=4.0):
+    def wait_focus(self, mark, source, timeout=4.0, spoken=False):
         """Waits until Orca has finished presenting the focus moving to an object whose
-        "[role | name]" matches source; returns that block (None when it never came)."""
+        "[role | name]" matches source (and, if spoken, said something for it); returns
+        that block (None when it never came)."""
         regex = re.compile(source, re.IGNORECASE)
         deadline = time.monotonic() + timeout
         while time.monotonic() <= deadline:
             self.poll()
             for block in self.reader.blocks[mark[1] :]:
                 if block.event == FOCUSED and block.detail1 == 1 and block.done:
-                    if regex.search(block.source):
+                    if regex.search(block.source) and (block.texts or not spoken):
                         return block
             time.sleep(0.05)
         return None
@@ -370,7 +371,8 @@ class ProgramWalk(Walk):
         self.wait_quiet()
 
     def keys(self):
-        said = self.focus(r"\[(menu item|menu bar)", "F10", timeout=3)
+        block = self.wait_focus(self.press("F10"), r"\[(menu item|menu bar)", 3, spoken=True)
+        said = block.said() if block else ""
         self.check("8 F10 reaches the menu bar", bool(said), said)
         if said:
             said = self.focus(r"^(?!\[menu)", "Escape", timeout=3)
@@ -382,7 +384,7 @@ class ProgramWalk(Walk):
         said = self.tab_to(r"\[spin button \| Date|\| Date", most=14)
         for key in ("alt+Down", "F4"):
             mark = self.press(key)
-            block = self.wait_focus(mark, r"^(?!.*\| Date\]).", 3)
+            block = self.wait_focus(mark, r"^(?!.*\| Date\]).", 3, spoken=True)
             opened = popup_open()
             said = block.said() if block else self.said_since(mark)
             self.check(f"8 {key.replace('alt', 'Alt')} opens the date picker's calendar",
@@ -394,7 +396,7 @@ class ProgramWalk(Walk):
         self.copy_menu()
         for key in ("shift+F10", "Menu"):
             mark = self.press(key)
-            block = self.wait_focus(mark, r"\[menu item \|", 3)
+            block = self.wait_focus(mark, r"\[menu item \|", 3, spoken=True)
             said = block.said() if block else self.said_since(mark)
             opened = popup_open()
             if opened and not block:
@@ -423,7 +425,7 @@ class ProgramWalk(Walk):
             how, mark = "a right click as Orca makes it", self.mark()
             x, y = showing_link_centre()
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True)
-        block = self.wait_focus(mark, r"\[menu item \| Copy", 6)
+        block = self.wait_focus(mark, r"\[menu item \| Copy", 6, spoken=True)
         self.wait_quiet()
         self.check(f"8 the link's Copy menu, opened by {how}, stays open",
                    bool(block) and popup_open(), self.said_since(mark))
