@@ -126,7 +126,8 @@ class Walk:
 
 def role(locale, name):
     """A role as Orca says it in the locale: AT-SPI's own translation of its name."""
-    translation = gettext.translation("at-spi2-core", languages=[locale.split(".")[0]], fallback=True)
+    language = locale.split(".")[0]
+    translation = gettext.translation("at-spi2-core", languages=[language], fallback=True)
     return translation.gettext(name)
 
 

@@ -70,7 +70,8 @@ start_screen_reader() {
   sr_wait 20 $! grep -q ' - SPEECH OUTPUT: ' "$dir/orca.log" ||
     sr_fail "Orca did not start: $(tail -n 20 "$dir/orca.out")" || return 1
 
-  env | grep -E '^(DISPLAY|HOME|XDG_[A-Z_]+|GSETTINGS_BACKEND|DBUS_SESSION_BUS_ADDRESS|LANG|LC_ALL)=' |
+  local names='DISPLAY|HOME|XDG_[A-Z_]+|GSETTINGS_BACKEND|DBUS_SESSION_BUS_ADDRESS|LANG|LC_ALL'
+  env | grep -E "^($names)=" |
     sed -E "s/^([^=]*)=(.*)$/export \1='\2'/" >"$dir/session.env"
 }
 

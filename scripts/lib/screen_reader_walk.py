@@ -86,7 +86,8 @@ class ProgramWalk(Walk):
                           bool(re.search(self.num(text), said)), said)
 
     def said_all(self, mark, patterns, timeout=4.0):
-        """Waits until the speech since mark matches every pattern; returns (all matched, speech)."""
+        """Waits until the speech since mark matches every pattern; returns (all matched,
+        speech)."""
         together = "".join(f"(?=.*{p})" for p in patterns)
         said = self.wait_said(mark, together, timeout)
         return all(re.search(p, said, re.IGNORECASE | re.DOTALL) for p in patterns), said
