@@ -60,6 +60,12 @@ class Walk:
             time.sleep(0.05)
         return None
 
+    def said_once_quiet(self, mark):
+        """What Orca said since mark, once it has been quiet for a while (a flat review
+        key, for one, speaks once and then nothing)."""
+        self.wait_quiet(0.3, 3)
+        return self.said_since(mark)
+
     def wait_quiet(self, quiet=0.4, timeout=4.0):
         """Waits until Orca has written nothing for a while: it has done with the last key."""
         deadline = time.monotonic() + timeout

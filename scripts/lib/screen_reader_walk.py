@@ -105,7 +105,8 @@ class ProgramWalk(Walk):
                 raise WalkLost("Orca never spoke a focus in the program's window")
 
     def bore_sheet(self):
-        said = self.focus(r"\| Air Pressure", "Tab")
+        # From the tab row; the sheet's group box may be a stop of its own before it.
+        said = self.tab_to(r"\| Air Pressure", most=3)
         self.value_whole(1, "Air Pressure", said, "60")
         group = said.lower().count("cylinder bore size calculations")
         self.check("9 no 'layered pane' and the group said once",
@@ -128,9 +129,9 @@ class ProgramWalk(Walk):
         """Orca's flat review from an entry to the two Minimum Bore Size results, which are
         no keyboard stops, and Orca's "current accessible" (Insert+KP_Begin) on each."""
         self.focus(r"\| Safety Factor", "shift+Tab")
-        lines = [self.wait_said(self.press("Insert+KP_Home"), r".", 1.5)]
+        lines = [self.said_once_quiet(self.press("Insert+KP_Home"))]
         for _ in range(5):
-            lines.append(self.wait_said(self.press("KP_Page_Up"), r"Minimum Bore Size", 1.5))
+            lines.append(self.said_once_quiet(self.press("KP_Page_Up")))
             if re.search(r"Minimum Bore Size", lines[-1]):
                 break
         reached = bool(re.search(r"Minimum Bore Size", lines[-1]))
@@ -269,9 +270,9 @@ class ProgramWalk(Walk):
         link's line lies just above the tab row at the bottom), then right-clicked by Orca
         (KP_Multiply). Should flat review not reach it, the same click as Orca's, a press
         and release at once, goes to the link's place as the AT-SPI tree gives it."""
-        lines = [self.wait_said(self.press("Insert+KP_Page_Up"), r".", 1.5)]
+        lines = [self.said_once_quiet(self.press("Insert+KP_Page_Up"))]
         for _ in range(6):
-            lines.append(self.wait_said(self.press("KP_Home"), r"zorvell\.example", 1.5))
+            lines.append(self.said_once_quiet(self.press("KP_Home")))
             if re.search(r"zorvell\.example", lines[-1]):
                 break
         reached = bool(re.search(r"zorvell\.example", lines[-1]))
