@@ -181,10 +181,25 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
             QStyleOptionGroupBox caption(*box);
             caption.subControls &= ~SC_GroupBoxFrame;
             QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+            // A group box that is a keyboard stop shows its focus around the caption.
+            if (box->state & State_HasFocus && !(box->subControls & SC_GroupBoxCheckBox)) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*box);
+                focus.rect = subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
             return;
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void DesignStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    // A hidden tab that is current still gets drawn, from an empty rectangle the base style
+    // widens into a fragment of a tab across the pane's edge.
+    if (element == CE_TabBarTab && option->rect.isEmpty()) return;
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 // One plain line around a transparent interior, so the parent's white shows through. Its top

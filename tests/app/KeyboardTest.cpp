@@ -96,8 +96,9 @@ void KeyboardTest::tabVisitsExactlyTheDesignedStops_data() {
     const auto row = [](const char* sheet, const QStringList& stops) {
         QTest::newRow(sheet) << QString::fromLatin1(sheet) << stops;
     };
-    const QStringList bore{u"PsiText"_s,    u"ForceText"_s, u"SafetyText"_s,
-                           u"BoreButton"_s, u"Memo1"_s,     u"DateTimePicker1"_s};
+    // The bore sheet's group box is a stop of its own, before the entries it holds.
+    const QStringList bore{u"BoreSize"_s,   u"PsiText"_s, u"ForceText"_s,      u"SafetyText"_s,
+                           u"BoreButton"_s, u"Memo1"_s,   u"DateTimePicker1"_s};
     // Of a group of unit buttons only the selected one is a stop.
     const QStringList force{u"PushForce"_s,   u"PullForce"_s, u"ForceInch"_s,
                             u"ForcePsi"_s,    u"BoreForce"_s, u"RodForceText"_s,

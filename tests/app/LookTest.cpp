@@ -33,6 +33,7 @@ public:
         MenuOpen,     // the main window with a menu of the menu bar open
         CopyMenuOpen, // the main window with a link label's right-click menu open
         LinkHeld,     // a link label while the left button is held on it
+        Focused,      // the bore sheet with the keyboard focus on the control after the tab row
     };
     Q_ENUM(Scene)
 
@@ -180,6 +181,15 @@ QImage renderScene(LookTest::Scene scene, const QString& subject, qreal pixelRat
         QCoreApplication::sendEvent(label, &press);
         return withPopup(Velmora, label->findChild<QMenu*>(), pixelRatio);
     }
+    case Scene::Focused:
+        // Reached with Tab from the tab row, as a keyboard user does: the focus shows only
+        // after a keyboard focus change.
+        Velmora->activateWindow();
+        (void)QTest::qWaitForWindowActive(Velmora);
+        sheets()->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!namedChild(*Velmora, name)->hasFocus()) qFatal("%s took no focus", name.constData());
+        break;
     case Scene::LinkHeld: {
         auto* label = namedChild(*Velmora, name);
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
@@ -241,6 +251,7 @@ void LookTest::windowsLookAsReferenced_data() {
     row("dark desktop, Help menu open", Scene::MenuOpen, "Help1", false, true);
     row("dark desktop, link label's Copy menu", Scene::CopyMenuOpen, "UrlLabel1", false, true);
     row("link label, button held", Scene::LinkHeld, "UrlLabel1");
+    row("bore sheet, its group box focused", Scene::Focused, "BoreSize");
 }
 
 void LookTest::windowsLookAsReferenced() {
