@@ -106,11 +106,14 @@ class ProgramWalk(Walk):
 
     def bore_sheet(self):
         # From the tab row; the sheet's group box may be a stop of its own before it.
+        mark = self.mark()
         said = self.tab_to(r"\| Air Pressure", most=3)
         self.value_whole(1, "Air Pressure", said, "60")
-        group = said.lower().count("cylinder bore size calculations")
-        self.check("9 no 'layered pane' and the group said once",
-                   self.role("layered pane").lower() not in said.lower() and group <= 1, said)
+        way_in = self.said_since(mark)
+        group = way_in.lower().count("cylinder bore size calculations")
+        self.check("9 no 'layered pane' and the group said once on the way in",
+                   self.role("layered pane").lower() not in way_in.lower() and group <= 1,
+                   way_in)
         self.value_whole(1, "Force Required", self.focus(r"\| Force Required", "Tab"), "100")
         self.value_whole(1, "Safety Factor", self.focus(r"\| Safety Factor", "Tab"), "1.5")
         self.focus(r"\[push button \| Get Bore Size", "Tab")
