@@ -1,18 +1,9 @@
 #include "controls/Announcer.h"
 
+#include "controls/AccessibleFactory.h"
 #include "controls/AnnouncementAccessible.h"
 
 #include <QAccessible>
-
-namespace {
-
-QAccessibleInterface* createForAnnouncer(const QString& className, QObject* object) {
-    if (className != QLatin1String(TAnnouncer::staticMetaObject.className())) return nullptr;
-    auto* announcer = qobject_cast<TAnnouncer*>(object);
-    return announcer ? new TAnnouncementAccessible(announcer) : nullptr;
-}
-
-} // namespace
 
 TAnnouncer::TAnnouncer(QObject* window) : QObject(window) {
     install();
@@ -30,5 +21,5 @@ void TAnnouncer::announce(const QString& message) {
 
 void TAnnouncer::install() {
     // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForAnnouncer);
+    QAccessible::installFactory(createAccessibleFor<TAnnouncer, TAnnouncementAccessible>);
 }

@@ -1,19 +1,11 @@
 #include "controls/LineEditAccessible.h"
 
+#include "controls/AccessibleFactory.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-
-namespace {
-
-QAccessibleInterface* createForLineEdit(const QString& className, QObject* object) {
-    if (className != QLatin1String(QLineEdit::staticMetaObject.className())) return nullptr;
-    auto* edit = qobject_cast<QLineEdit*>(object);
-    return edit ? new TLineEditAccessible(edit) : nullptr;
-}
-
-} // namespace
 
 TLineEditAccessible::TLineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
@@ -169,5 +161,5 @@ void TLineEditAccessible::replaceText(int startOffset, int endOffset, const QStr
 
 void TLineEditAccessible::install() {
     // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForLineEdit);
+    QAccessible::installFactory(createAccessibleFor<QLineEdit, TLineEditAccessible>);
 }

@@ -1,17 +1,8 @@
 #include "controls/SheetTabsAccessible.h"
 
+#include "controls/AccessibleFactory.h"
 #include "controls/SheetTabAccessible.h"
 #include "controls/SheetTabBar.h"
-
-namespace {
-
-QAccessibleInterface* createForSheetTabs(const QString& className, QObject* object) {
-    if (className != QLatin1String(TSheetTabBar::staticMetaObject.className())) return nullptr;
-    auto* row = qobject_cast<TSheetTabBar*>(object);
-    return row ? new TSheetTabsAccessible(row) : nullptr;
-}
-
-} // namespace
 
 TSheetTabsAccessible::TSheetTabsAccessible(QTabBar* row)
     : QAccessibleWidget(row, QAccessible::PageTabList) {}
@@ -66,5 +57,5 @@ int TSheetTabsAccessible::indexOfChild(const QAccessibleInterface* child) const 
 
 void TSheetTabsAccessible::install() {
     // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForSheetTabs);
+    QAccessible::installFactory(createAccessibleFor<TSheetTabBar, TSheetTabsAccessible>);
 }

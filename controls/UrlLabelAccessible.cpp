@@ -1,16 +1,7 @@
 #include "controls/UrlLabelAccessible.h"
 
+#include "controls/AccessibleFactory.h"
 #include "controls/UrlLabel.h"
-
-namespace {
-
-QAccessibleInterface* createForUrlLabel(const QString& className, QObject* object) {
-    if (className != QLatin1String(TUrlLabel::staticMetaObject.className())) return nullptr;
-    auto* label = qobject_cast<TUrlLabel*>(object);
-    return label ? new TUrlLabelAccessible(label) : nullptr;
-}
-
-} // namespace
 
 TUrlLabelAccessible::TUrlLabelAccessible(TUrlLabel* label)
     : QAccessibleWidget(label, QAccessible::Link) {}
@@ -51,5 +42,5 @@ void TUrlLabelAccessible::doAction(const QString& actionName) {
 
 void TUrlLabelAccessible::install() {
     // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForUrlLabel);
+    QAccessible::installFactory(createAccessibleFor<TUrlLabel, TUrlLabelAccessible>);
 }
