@@ -1,6 +1,7 @@
 #include "controls/SheetPageAccessible.h"
 
 #include "controls/PageControl.h"
+#include "controls/SheetStackAccessible.h"
 #include "controls/SheetTabAccessible.h"
 
 #include <QStackedWidget>
@@ -16,7 +17,7 @@ TPageControl* pagesOfStack(QObject* stack) {
 QAccessibleInterface* createForSheets(const QString& className, QObject* object) {
     if (className == QLatin1String(QStackedWidget::staticMetaObject.className()) &&
         pagesOfStack(object))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
+        return new TSheetStackAccessible(static_cast<QStackedWidget*>(object));
     if (className == QLatin1String(QWidget::staticMetaObject.className()) && object->parent())
         if (TPageControl* pages = pagesOfStack(object->parent()))
             return new TSheetPageAccessible(static_cast<QWidget*>(object), pages);

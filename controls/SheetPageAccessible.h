@@ -6,7 +6,7 @@ class QTabWidget;
 
 // A sheet of a tab control, for assistive technology: a page named by its tab's caption, so
 // that moving into another sheet says which one it is. The stack that holds the sheets is
-// plain layout, not a layered pane of its own.
+// plain layout, not a layered pane of its own (TSheetStackAccessible).
 class TSheetPageAccessible : public QAccessibleWidget {
 public:
     TSheetPageAccessible(QWidget* sheet, QTabWidget* pages);

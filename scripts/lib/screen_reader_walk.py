@@ -279,11 +279,9 @@ class ProgramWalk(Walk):
             if re.search(r"zorvell\.example", lines[-1]):
                 break
         reached = bool(re.search(r"zorvell\.example", lines[-1]))
-        # Known gap, not yet mended: on the Cv sheet Orca's flat review misses the sheet's
-        # lines, so this is a route to the link rather than a check.
-        if not reached:
-            print("note   flat review from the date field did not reach the link: "
-                  + " | ".join(lines), flush=True)
+        # A sheet Orca first met while it was hidden: flat review must still read it.
+        self.check("3 flat review on the Cv sheet, shown after another, reaches its link",
+                   reached, " | ".join(lines))
         if reached:
             how, mark = "Orca's right click", self.press("KP_Multiply")
         else:

@@ -50,6 +50,7 @@ private slots:
     void resultsAreAnnouncedOnceCalculated();
     void resultsWrittenBeforeAMessageAreAnnouncedFirst();
     void sheetsArePagesNamedByTheirTabs();
+    void onlyTheSheetOnShowIsInTheTree();
     void onlyTheCurrentTabReportsTheFocus();
     void panelsAreLayoutAndGroupsLabelOnlyShownControls();
     void referenceItemsAreSaidInWords_data();
@@ -482,6 +483,30 @@ void AccessibilityTest::sheetsArePagesNamedByTheirTabs() {
     // The stack holding them is layout, heard as nothing.
     auto* stack = pages->findChild<QStackedWidget*>();
     QCOMPARE(accessible(stack)->role(), QAccessible::Client);
+}
+
+// A screen reader that once read a hidden sheet's states would hold it as not visible after
+// it is shown: the tree offers only the sheet on show, and each control on it is reached from
+// the window down.
+void AccessibilityTest::onlyTheSheetOnShowIsInTheTree() {
+    auto* pages = program->control<QTabWidget>("PageControl1");
+    QAccessibleInterface* stack = accessible(pages->findChild<QStackedWidget*>());
+    for (const char* name : {"BoreSheet", "CvSheet", "ForceSheet"}) {
+        QWidget* sheet = program->control(name);
+        pages->setCurrentWidget(sheet);
+        QCOMPARE(stack->childCount(), 1);
+        QCOMPARE(stack->child(0)->object(), sheet);
+        for (const char* other : {"BoreSheet", "ForceSheet", "CvSheet"})
+            QCOMPARE(stack->indexOfChild(accessible(program->control(other))),
+                     qstrcmp(other, name) == 0 ? 0 : -1);
+    }
+    pages->setCurrentWidget(program->control("CvSheet"));
+    QAccessibleInterface* node = accessible(program->control("Psi2Text"));
+    while (QAccessibleInterface* parent = node->parent()) {
+        QVERIFY2(parent->indexOfChild(node) >= 0, qPrintable(parent->text(QAccessible::Name)));
+        node = parent;
+    }
+    QCOMPARE(node->role(), QAccessible::Application);
 }
 
 void AccessibilityTest::onlyTheCurrentTabReportsTheFocus() {
