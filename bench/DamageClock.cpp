@@ -17,6 +17,9 @@ constexpr long long Millisecond = 1'000'000;
 constexpr long long DamageTimeoutNs = 10'000 * Millisecond;
 // For the server to take the killed program's windows down before the next start.
 constexpr long long SettleTimeoutNs = 2'000 * Millisecond;
+// Starts of one program in a row whose window is mapped before it is watched: the
+// launcher kept from running that long means a machine too busy to measure on.
+constexpr int MaxAttempts = 5;
 // How long --verbose waits for a program's own report of its first frame.
 constexpr long long ReportWaitNs = 1'000 * Millisecond;
 // How often to look whether a program that closed its output has ended.
@@ -94,6 +97,16 @@ DamageClock::~DamageClock() {
 }
 
 double DamageClock::measure(const char* program, bool verbose) {
+    for (int attempt = 1;; ++attempt) {
+        if (const std::optional<double> time = measureOnce(program, verbose)) return *time;
+        ++m_repeatedStarts;
+        if (attempt == MaxAttempts)
+            fail(std::string(program) + ": its window was mapped before it could be watched, " +
+                 std::to_string(MaxAttempts) + " times");
+    }
+}
+
+std::optional<double> DamageClock::measureOnce(const char* program, bool verbose) {
     syncAndDrop();
     const Launched child = launch(program, true);
     Run run;
@@ -149,7 +162,6 @@ double DamageClock::measure(const char* program, bool verbose) {
     const Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(m_connection, window.attributes, nullptr));
     const bool late = !attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    if (late) ++m_lateRuns;
     // The program's own report may come after the damage; worth the wait only to show it.
     for (const long long until = monotonicNanoseconds() + ReportWaitNs;
          verbose && outputFd >= 0 && output.find("first_frame_ns=") == std::string::npos &&
@@ -176,6 +188,7 @@ double DamageClock::measure(const char* program, bool verbose) {
                      late ? ", WATCHED ONLY AFTER ITS MAP" : "", ownReport(output).c_str(),
                      run.watched.size());
     }
+    if (late) return std::nullopt;
     return milliseconds(run.damagedNs - child.launchedNs);
 }
 

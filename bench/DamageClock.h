@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <xcb/damage.h>
@@ -24,9 +25,9 @@ public:
     // should it end or stay undamaged too long. With verbose, each run's details on stderr.
     double measure(const char* program, bool verbose);
 
-    // Runs in which the window was already mapped when it came to be watched, so a paint
-    // may have been missed.
-    int lateRuns() const { return m_lateRuns; }
+    // Starts measured again because the window was mapped before it was watched, so its
+    // first paint may have been missed.
+    int repeatedStarts() const { return m_repeatedStarts; }
 
 private:
     struct Watched {
@@ -49,6 +50,8 @@ private:
     };
 
     explicit DamageClock(xcb_connection_t* connection);
+    // Nothing when the window was mapped before it was watched.
+    std::optional<double> measureOnce(const char* program, bool verbose);
     void handle(const xcb_generic_event_t& event, Run& run);
     void watch(xcb_window_t window, Run& run);
     bool isProgramsWindow(xcb_window_t window, pid_t pid);
@@ -60,5 +63,5 @@ private:
     xcb_window_t m_root = 0;
     xcb_atom_t m_pidAtom = 0;
     int m_damageNotify = 0;
-    int m_lateRuns = 0;
+    int m_repeatedStarts = 0;
 };

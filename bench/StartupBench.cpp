@@ -103,9 +103,9 @@ int measureDamage(const char* platform, const char* const programs[2], int runs,
         return Sample{clock->measure(program, verbose), 0};
     });
     printTimes("first frame, X damage, " + std::string(platform), medians.milliseconds);
-    if (clock->lateRuns())
-        std::printf("(%d starts: window watched only after its map, a paint may be missed)\n",
-                    clock->lateRuns());
+    if (clock->repeatedStarts())
+        std::printf("(%d starts repeated: the window was mapped before it was watched)\n",
+                    clock->repeatedStarts());
 #else
     (void)platform, (void)programs, (void)runs, (void)verbose;
     std::printf("(no X damage rows: built without xcb-damage)\n");
