@@ -13,6 +13,8 @@
 
 namespace {
 
+bool frameReported = false;
+
 long long nanoseconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -67,6 +69,8 @@ void reportFrameShown() {
     const long long elapsed = sinceLaunch();
     std::printf("first_frame_ns=%lld peak_rss_kib=%lld\n", elapsed, peakResidentKiB());
     std::fflush(stdout);
+    frameReported = true;
+    if (std::getenv(StayAfterFrameVariable)) return;
     // Tearing the windows down is not part of start-up.
     std::_Exit(EXIT_SUCCESS);
 }
@@ -78,6 +82,7 @@ void reportFirstFrame(QWidget& window) {
 
 void failWithoutFrame() {
     QTimer::singleShot(30'000, [] {
+        if (frameReported) return;
         std::fputs("no frame painted within 30 s\n", stderr);
         std::_Exit(EXIT_FAILURE);
     });

@@ -1,28 +1,33 @@
 // Starts the calculator and the bare Qt floor alternately, each in a fresh process, and
 // prints the medians of their time to first frame and peak memory, and the ratios.
 //
-//   bench-startup [--runs N] PLATFORM CALCULATOR FLOOR
+//   bench-startup [--runs N] [--xdamage [--verbose]] PLATFORM CALCULATOR FLOOR
 //
 // The platform is taken from QT_QPA_PLATFORM as inherited; PLATFORM only labels the rows.
 // Each start gets the launcher's CLOCK_MONOTONIC reading just before the spawn, so the time
 // covers exec, dynamic linking and static initialisation as well, to the nanosecond; the
 // kernel's own start time of a process is only kept in 10 ms ticks.
+//
+// With --xdamage the frame is timed from outside instead, as a desktop user sees it: up to
+// the X server's first damage report of the program's window (see DamageClock.h); only
+// the time row is printed. --verbose shows each start's window, map and damage times.
 
 #include "FirstFrame.h"
+#include "Launch.h"
+
+#ifdef BENCH_X_DAMAGE
+#include "DamageClock.h"
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <spawn.h>
+#include <functional>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -31,57 +36,14 @@ struct Sample {
     double mebibytes = 0;
 };
 
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-[[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "bench-startup: %s\n", what.c_str());
-    std::exit(EXIT_FAILURE);
-}
+using Measure = std::function<Sample(const char* program)>;
 
 Sample runOnce(const char* program) {
-    int output[2];
-    if (pipe(output) != 0) fail("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // Qt's warnings come along on the same pipe, shown only should the start fail.
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with(LaunchTimeVariable + std::string("=")))
-            variables.emplace_back(*variable);
-    const std::size_t launchSlot = variables.size();
-    variables.emplace_back();
-    std::vector<char*> environment;
-
-    char* const arguments[] = {const_cast<char*>(program), nullptr};
-    pid_t child = 0;
-    // The time is taken last, so the setting-up above does not count.
-    variables[launchSlot] =
-        std::string(LaunchTimeVariable) + "=" + std::to_string(monotonicNanoseconds());
-    for (std::string& variable : variables)
-        environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    const int spawned =
-        posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (spawned != 0) fail(std::string("cannot start ") + program + ": " + std::strerror(spawned));
-
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(output[0]);
+    const Launched child = launch(program, false);
+    const std::string text = readToEnd(child.output);
+    close(child.output);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child.pid, &status, 0);
 
     long long nanoseconds = 0;
     long long kibibytes = 0;
@@ -99,25 +61,15 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace
+struct Medians {
+    double milliseconds[2];
+    double mebibytes[2];
+};
 
-int main(int argc, char* argv[]) {
-    int runs = 30;
-    int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
-        runs = std::max(1, std::atoi(argv[2]));
-        first = 3;
-    }
-    if (argc - first != 3) {
-        std::fprintf(stderr, "usage: %s [--runs N] PLATFORM CALCULATOR FLOOR\n", argv[0]);
-        return EXIT_FAILURE;
-    }
-    const char* platform = argv[first];
-    const char* programs[2] = {argv[first + 1], argv[first + 2]};
-
+Medians alternate(const char* const programs[2], int runs, const Measure& measure) {
     // Once each unmeasured, so both start with their files in the page cache.
-    runOnce(programs[0]);
-    runOnce(programs[1]);
+    measure(programs[0]);
+    measure(programs[1]);
 
     std::vector<double> milliseconds[2];
     std::vector<double> mebibytes[2];
@@ -125,19 +77,73 @@ int main(int argc, char* argv[]) {
         // Alternating which goes first cancels drift in the machine's load.
         for (int step = 0; step < 2; ++step) {
             const int which = (run + step) % 2;
-            const Sample sample = runOnce(programs[which]);
+            const Sample sample = measure(programs[which]);
             milliseconds[which].push_back(sample.milliseconds);
             mebibytes[which].push_back(sample.mebibytes);
         }
     }
+    return {{median(milliseconds[0]), median(milliseconds[1])},
+            {median(mebibytes[0]), median(mebibytes[1])}};
+}
 
-    const double time[2] = {median(milliseconds[0]), median(milliseconds[1])};
-    const double memory[2] = {median(mebibytes[0]), median(mebibytes[1])};
-    std::printf("%-36s %9.1f ms %9.1f ms %7.2f\n",
-                ("start-up to first frame, " + std::string(platform)).c_str(), time[0], time[1],
+void printTimes(const std::string& label, const double time[2]) {
+    std::printf("%-36s %9.1f ms %9.1f ms %7.2f\n", label.c_str(), time[0], time[1],
                 time[0] / time[1]);
+}
+
+int measureDamage(const char* platform, const char* const programs[2], int runs, bool verbose) {
+#ifdef BENCH_X_DAMAGE
+    std::string whyNot;
+    const std::unique_ptr<DamageClock> clock = DamageClock::open(whyNot);
+    if (!clock) {
+        std::printf("(no X damage rows: %s)\n", whyNot.c_str());
+        return EXIT_SUCCESS;
+    }
+    const Medians medians = alternate(programs, runs, [&](const char* program) {
+        return Sample{clock->measure(program, verbose), 0};
+    });
+    printTimes("first frame, X damage, " + std::string(platform), medians.milliseconds);
+    if (clock->repeatedStarts())
+        std::printf("(%d starts repeated: the window was mapped before it was watched)\n",
+                    clock->repeatedStarts());
+#else
+    (void)platform, (void)programs, (void)runs, (void)verbose;
+    std::printf("(no X damage rows: built without xcb-damage)\n");
+#endif
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int runs = 30;
+    bool damage = false;
+    bool verbose = false;
+    int first = 1;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strcmp(argv[first], "--runs") == 0 && first + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++first]));
+        else if (std::strcmp(argv[first], "--xdamage") == 0)
+            damage = true;
+        else if (std::strcmp(argv[first], "--verbose") == 0)
+            verbose = true;
+        else
+            break;
+    }
+    if (argc - first != 3) {
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--xdamage [--verbose]] PLATFORM CALCULATOR FLOOR\n",
+                     argv[0]);
+        return EXIT_FAILURE;
+    }
+    const char* platform = argv[first];
+    const char* const programs[2] = {argv[first + 1], argv[first + 2]};
+    if (damage) return measureDamage(platform, programs, runs, verbose);
+
+    const Medians medians = alternate(programs, runs, runOnce);
+    printTimes("start-up to first frame, " + std::string(platform), medians.milliseconds);
     std::printf("%-36s %8.1f MiB %8.1f MiB %7.2f\n",
-                ("peak memory, " + std::string(platform)).c_str(), memory[0], memory[1],
-                memory[0] / memory[1]);
+                ("peak memory, " + std::string(platform)).c_str(), medians.mebibytes[0],
+                medians.mebibytes[1], medians.mebibytes[0] / medians.mebibytes[1]);
     return EXIT_SUCCESS;
 }
