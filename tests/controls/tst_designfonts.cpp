@@ -48,7 +48,8 @@ void TestDesignFonts::familyToAsk_data() {
         << u"MS Sans Serif"_s << QStringList{u"DejaVu Sans"_s, u"Liberation Sans"_s}
         << u"Liberation Sans"_s;
     QTest::newRow("sans and its stand-in missing")
-        << u"MS Sans Serif"_s << QStringList{u"DejaVu Sans"_s, u"Liberation Serif"_s}
+        << u"MS Sans Serif"_s
+        << QStringList{u"DejaVu Sans"_s, u"Liberation Sans Narrow"_s, u"Liberation Serif"_s}
         << u"MS Sans Serif"_s;
     QTest::newRow("serif installed")
         << u"Times New Roman"_s << QStringList{u"Times New Roman"_s} << u"Times New Roman"_s;
@@ -59,6 +60,18 @@ void TestDesignFonts::familyToAsk_data() {
         << u"Times New Roman"_s << QStringList{u"Liberation Sans"_s} << u"Times New Roman"_s;
     QTest::newRow("nothing installed")
         << u"Times New Roman"_s << QStringList{} << u"Times New Roman"_s;
+    QTest::newRow("installed from two foundries")
+        << u"Times New Roman"_s
+        << QStringList{u"Times New Roman [Monotype]"_s, u"Times New Roman [UKWN]"_s,
+                       u"Liberation Serif"_s}
+        << u"Times New Roman"_s;
+    QTest::newRow("stand-in from two foundries")
+        << u"MS Sans Serif"_s
+        << QStringList{u"Liberation Sans [1ASC]"_s, u"Liberation Sans [UKWN]"_s}
+        << u"Liberation Sans"_s;
+    QTest::newRow("listed in other letter case")
+        << u"MS Sans Serif"_s << QStringList{u"ms sans serif"_s, u"Liberation Sans"_s}
+        << u"MS Sans Serif"_s;
     QTest::newRow("not a designed family")
         << u"DejaVu Sans"_s << QStringList{u"Liberation Sans"_s} << u"DejaVu Sans"_s;
     QTest::newRow("no family") << QString() << QStringList{u"Liberation Sans"_s} << QString();
@@ -68,8 +81,7 @@ void TestDesignFonts::familyToAsk() {
     QFETCH(QString, family);
     QFETCH(QStringList, installed);
     QFETCH(QString, asked);
-    const auto isInstalled = [&](const QString& name) { return installed.contains(name); };
-    QCOMPARE(DesignFonts::familyToAsk(family, isInstalled), asked);
+    QCOMPARE(DesignFonts::familyToAsk(family, installed), asked);
 }
 
 void TestDesignFonts::widgetsOnlyHearOfTheStandIn_data() {
