@@ -3,13 +3,13 @@
 #include "app/Velmora.h"
 #include "calc/NumberText.h"
 #include "controls/AfterFirstFrame.h"
+#include "controls/DesignFonts.h"
 #include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/HelpFile.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QLocale>
 #include <QStyleFactory>
@@ -27,10 +27,8 @@ void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Calculator"));
     // Ties the window to the installed menu entry on desktops that ask (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zorvell.Calculator"));
-    // Stand-ins of the same family class where the designed fonts are missing.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
+    // Before any window asks for a font.
+    DesignFonts::prepare();
     // Once per process: tests start the program many times over.
     if (!qobject_cast<DesignStyle*>(QApplication::style()))
         QApplication::setStyle(

@@ -8,6 +8,7 @@
 #include "app/VelmoraForms.h"
 #include "calc/NumberText.h"
 #include "controls/DesignLook.h"
+#include "controls/FontStandIns.h"
 #include "controls/ScreenPictures.h"
 #include "controls/WindowPlacement.h"
 #include "dialogs/AboutBox.h"
@@ -50,6 +51,7 @@ TVelmora::TVelmora(QWidget* parent)
     // is not loaded for that alone.
     const QFont desktopFont = QGuiApplication::font();
     QGuiApplication::setFont(font());
+    const FontStandIns standIns;
     m_ui->Ui::TVelmora::setupUi(this);
     // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
@@ -62,6 +64,7 @@ TVelmora::TVelmora(QWidget* parent)
 void TVelmora::buildRemainingSheets() {
     if (m_complete) return;
     m_complete = true;
+    const FontStandIns standIns;
     m_ui->Ui::ForceSheetForm::setupUi(m_ui->ForceSheet);
     m_ui->Ui::CvSheetForm::setupUi(m_ui->CvSheet);
     m_ui->Ui::InformationSheetForm::setupUi(m_ui->TabSheet1);

@@ -1,5 +1,7 @@
 #include "controls/DesignLook.h"
 
+#include "controls/DesignFonts.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -45,7 +47,7 @@ QPalette palette(const QPalette& desktop) {
 }
 
 QFont pixelFont(const QString& family, int pixelHeight) {
-    QFont font(family);
+    QFont font(DesignFonts::family(family));
     font.setPixelSize(pixelHeight);
     return font;
 }

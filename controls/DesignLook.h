@@ -17,7 +17,8 @@ namespace DesignLook {
 // desktop's highlight colours, so they look like every other selection on it.
 QPalette palette(const QPalette& desktop);
 
-// A font given by its character height in pixels, as the designs are.
+// A font given by its character height in pixels, as the designs are, in the family the
+// program asks for where a design names `family` (see DesignFonts).
 QFont pixelFont(const QString& family, int pixelHeight);
 
 // The font of the menu bar and of every menu: the menu font of the platform the designs were

@@ -1,9 +1,11 @@
 #include "dialogs/AboutBox.h"
 
+#include "controls/FontStandIns.h"
 #include "ui_AboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
+    const FontStandIns standIns;
     m_ui->setupUi(this);
     finishDesign();
 }

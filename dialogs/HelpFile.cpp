@@ -1,11 +1,13 @@
 #include "dialogs/HelpFile.h"
 
+#include "controls/FontStandIns.h"
 #include "ui_AboutBox2.h"
 
 #include <QKeyEvent>
 
 TAboutBox2::TAboutBox2(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox2>()) {
+    const FontStandIns standIns;
     m_ui->setupUi(this);
     m_ui->Memo1->installEventFilter(this);
     finishDesign();

@@ -5,6 +5,7 @@
 #include "support/DarkPalette.h"
 #include "support/RunningProgram.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -204,7 +205,8 @@ void DarkDesktopTest::menusAreLightInOneFont_data() {
 }
 
 // A menu is a window of its own and takes nothing from the main window: it is given the
-// light colours and the menu font itself, "MS Sans Serif" (Liberation Sans here) 11 px.
+// light colours and the menu font itself, "MS Sans Serif" 11 px, asked for as its stand-in
+// Liberation Sans where it is missing, as here.
 void DarkDesktopTest::menusAreLightInOneFont() {
     QFETCH(QString, menu);
     RunningProgram program;
@@ -220,7 +222,8 @@ void DarkDesktopTest::menusAreLightInOneFont() {
     QCOMPARE(shown->palette().color(QPalette::Window), White);
     QCOMPARE(shown->palette().color(QPalette::WindowText), Black);
     QCOMPARE(shown->palette().color(QPalette::Highlight), m_dark.color(QPalette::Highlight));
-    QCOMPARE(shown->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(shown->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(shown->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(shown->font().pixelSize(), 11);
 
     shown->resize(shown->sizeHint());

@@ -13,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -144,7 +145,9 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     QCOMPARE(link->URL(), QStringLiteral("https://www.zorvell.example/"));
     QCOMPARE(link->font().pixelSize(), 20);
     QVERIFY(link->font().underline());
-    QCOMPARE(link->font().family(), QStringLiteral("Times New Roman"));
+    // The design's "Times New Roman", asked for as its stand-in: it is missing here.
+    QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(link->fontColour(), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "support/NamedChild.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -80,7 +81,9 @@ private slots:
         dialog->ensurePolished();
         QCOMPARE(pixelAt(*dialog, QPoint(2, 2)), QColor(Qt::white));
         QCOMPARE(dialog->font().pixelSize(), 11);
-        QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
+        // The design's "MS Sans Serif", asked for as its stand-in: it is missing here.
+        QCOMPARE(dialog->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(dialog->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     void controls_data() {
@@ -159,7 +162,8 @@ private slots:
         QVERIFY(contactText->isReadOnly());
         QCOMPARE(contactText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         contactText->ensurePolished();
-        QCOMPARE(contactText->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(contactText->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(contactText->font()).family(), QStringLiteral("Liberation Serif"));
 
         TAboutBox2 contents;
         auto* help = namedChild<QPlainTextEdit>(contents, "Memo1");
