@@ -145,15 +145,9 @@ std::optional<double> DamageClock::measureOnce(const char* program, bool verbose
                             {outputFd, POLLIN, 0}};
         const int waitMs = outputFd < 0 ? ExitCheckMs : static_cast<int>(left / Millisecond) + 1;
         poll(watched, 2, waitMs);
-        if (outputFd >= 0 && watched[1].revents) {
-            char buffer[256];
-            const ssize_t n = read(outputFd, buffer, sizeof buffer);
-            if (n > 0) {
-                output.append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(outputFd);
-                outputFd = -1;
-            }
+        if (outputFd >= 0 && watched[1].revents && !readSome(outputFd, output)) {
+            close(outputFd);
+            outputFd = -1;
         }
     }
 
@@ -167,11 +161,9 @@ std::optional<double> DamageClock::measureOnce(const char* program, bool verbose
          verbose && outputFd >= 0 && output.find("first_frame_ns=") == std::string::npos &&
          monotonicNanoseconds() < until;) {
         pollfd programOutput{outputFd, POLLIN, 0};
-        if (poll(&programOutput, 1, static_cast<int>(ReportWaitNs / Millisecond)) <= 0) break;
-        char buffer[256];
-        const ssize_t n = read(outputFd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        output.append(buffer, static_cast<std::size_t>(n));
+        if (poll(&programOutput, 1, static_cast<int>(ReportWaitNs / Millisecond)) <= 0 ||
+            !readSome(outputFd, output))
+            break;
     }
     stop();
     settle(run);

@@ -66,10 +66,17 @@ Launched launch(const char* program, bool stayAfterFrame) {
     return child;
 }
 
+bool readSome(int fd, std::string& text) {
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    text.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
 std::string readToEnd(int fd) {
     std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
+    while (readSome(fd, text)) {
+    }
     return text;
 }

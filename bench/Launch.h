@@ -19,5 +19,8 @@ long long monotonicNanoseconds();
 // goes on running after its first frame, as a user's would, until it is killed.
 Launched launch(const char* program, bool stayAfterFrame);
 
+// What one read of fd gives, appended to text; false at its end.
+bool readSome(int fd, std::string& text);
+
 // Everything the program wrote, up to its end.
 std::string readToEnd(int fd);

@@ -128,16 +128,19 @@ class ProgramWalk(Walk):
         passed, said = self.said_all(self.press("Return"), [r"Area Required", self.num("3.33")])
         self.check("5 Enter presses Get Bore Size (new area 3.33 announced)", passed, said)
 
+    def review_to(self, first, step, pattern, steps):
+        """Orca's flat review: the line that first gives, then up to steps lines by step,
+        until one says pattern. Whether it was reached, and every line heard."""
+        lines = [self.said_once_quiet(self.press(first))]
+        while not re.search(pattern, lines[-1]) and len(lines) <= steps:
+            lines.append(self.said_once_quiet(self.press(step)))
+        return bool(re.search(pattern, lines[-1])), lines
+
     def bore_results(self):
         """Orca's flat review from an entry to the two Minimum Bore Size results, which are
         no keyboard stops, and Orca's "current accessible" (Insert+KP_Begin) on each."""
         self.focus(r"\| Safety Factor", "shift+Tab")
-        lines = [self.said_once_quiet(self.press("Insert+KP_Home"))]
-        for _ in range(5):
-            lines.append(self.said_once_quiet(self.press("KP_Page_Up")))
-            if re.search(r"Minimum Bore Size", lines[-1]):
-                break
-        reached = bool(re.search(r"Minimum Bore Size", lines[-1]))
+        reached, lines = self.review_to("Insert+KP_Home", "KP_Page_Up", r"Minimum Bore Size", 5)
         self.check("3 flat review from an entry reads the whole sheet, down to the results",
                    reached, " | ".join(lines))
         if not reached:
@@ -273,12 +276,7 @@ class ProgramWalk(Walk):
         link's line lies just above the tab row at the bottom), then right-clicked by Orca
         (KP_Multiply). Should flat review not reach it, the same click as Orca's, a press
         and release at once, goes to the link's place as the AT-SPI tree gives it."""
-        lines = [self.said_once_quiet(self.press("Insert+KP_Page_Up"))]
-        for _ in range(6):
-            lines.append(self.said_once_quiet(self.press("KP_Home")))
-            if re.search(r"zorvell\.example", lines[-1]):
-                break
-        reached = bool(re.search(r"zorvell\.example", lines[-1]))
+        reached, lines = self.review_to("Insert+KP_Page_Up", "KP_Home", r"zorvell\.example", 6)
         # A sheet Orca first met while it was hidden: flat review must still read it.
         self.check("3 flat review on the Cv sheet, shown after another, reaches its link",
                    reached, " | ".join(lines))
