@@ -2,11 +2,13 @@
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
+#include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
 void Calculator::boreButtonClick() {
+    const ExtendedPrecision precision;
     using namespace steps;
     using namespace constants;
     CalculatorState& s = m_state;

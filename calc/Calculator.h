@@ -7,7 +7,8 @@ namespace calc {
 
 // The click handlers of the calculations. Each reads its entries through the SheetIo, shows
 // every result as soon as it is known, and answers a non-numeric entry with an information
-// message. FloatingPointError leaves the handler for the window to report.
+// message. FloatingPointError leaves the handler for the window to report. Each handler runs
+// under ExtendedPrecision, whatever the thread or a DLL did to the x87 control word.
 class Calculator {
 public:
     explicit Calculator(SheetIo& io) : m_io(io) {}

@@ -3,11 +3,13 @@
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
+#include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
 void Calculator::cvButtonClick() {
+    const ExtendedPrecision precision;
     using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = m_state;

@@ -1,10 +1,12 @@
 #include "calc/CalcFailure.h"
 #include "calc/Calculator.h"
+#include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
 void Calculator::cumFlowClick() {
+    const ExtendedPrecision precision;
     CalculatorState& s = m_state;
     try {
         s.FlowTotal = CalcValue::fromReal(s.FlowTotal.toReal());
@@ -17,6 +19,7 @@ void Calculator::cumFlowClick() {
 }
 
 void Calculator::resetClick() {
+    const ExtendedPrecision precision;
     m_state.FlowTotal = CalcValue::fromInteger(0);
     m_io.showResult(Field::CumCfmText, m_state.FlowTotal.displayText());
 }

@@ -1,11 +1,13 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
 #include "calc/Calculator.h"
+#include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
 void Calculator::forceButtonClick() {
+    const ExtendedPrecision precision;
     using namespace steps;
     CalculatorState& s = m_state;
     try {

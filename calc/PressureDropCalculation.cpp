@@ -3,12 +3,14 @@
 #include "calc/Calculator.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
+#include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 #include "calc/NumberText.h"
 
 namespace calc {
 
 void Calculator::psidButtonClick() {
+    const ExtendedPrecision precision;
     using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = m_state;
