@@ -20,6 +20,11 @@ std::uint16_t calculationWord(std::uint16_t found) {
     return kept | ExtendedSignificand | RoundToNearest | ExceptionMasks;
 }
 
+bool unmasksAny(std::uint16_t word) {
+    return (word & ExceptionMasks) != ExceptionMasks;
+}
+
+// Non-waiting: it clears flags that an unmasked word would otherwise trap on.
 void clearX87Exceptions() {
     asm volatile("fnclex" : : : "memory");
 }
@@ -38,14 +43,17 @@ void setX87ControlWord(std::uint16_t word) {
 
 ExtendedPrecision::ExtendedPrecision()
     : m_found(x87ControlWord()), m_used(calculationWord(m_found)) {
-    if (m_used != m_found) setX87ControlWord(m_used);
+    if (m_used == m_found) return;
+    // A condition flagged before the word was unmasked would trap at the load below.
+    if (unmasksAny(m_found)) clearX87Exceptions();
+    setX87ControlWord(m_used);
 }
 
 ExtendedPrecision::~ExtendedPrecision() {
     if (m_used == m_found) return;
-    // The calculation's own conditions are already handled; left pending, they would trap at
-    // the next x87 instruction once the found word unmasks them.
-    if ((m_found & ExceptionMasks) != ExceptionMasks) clearX87Exceptions();
+    // The calculation's own conditions are handled; left flagged, they would trap at the
+    // program's next x87 instruction once the found word unmasks them again.
+    if (unmasksAny(m_found)) clearX87Exceptions();
     setX87ControlWord(m_found);
 }
 
