@@ -23,13 +23,14 @@ constexpr std::uint16_t SingleWord = 0x007F;    // 24-bit
 constexpr std::uint16_t RoundDownWord = 0x077F; // 64-bit, towards minus infinity
 constexpr std::uint16_t UnmaskedWord = 0x0272;  // 53-bit; invalid, zero divide, overflow trap
 
-// Force with no rod, so push and pull are the same: 3.4 squared times 0.785 is 9.0746 as a
-// double in extended precision; 75 times that, hundredfold, is the tie 68059.5, even 68060.
-// At 53 bits the area is the double below, the hundredfold just below the tie: 680.59.
+// Force with no rod, so push and pull are the same. In extended precision 3.4 squared times
+// 0.785 is stored as the double nearest 9.0746; 75 times that, hundredfold, is the tie
+// 68059.5, to even 68060. At 53 bits the area is the double below, the hundredfold just below
+// the tie: 680.59.
 void enterForce(FakeSheet& sheet, const QString& pressure, const QString& bore) {
     sheet.entries[Entry::ForcePsi] = pressure.toStdString();
     sheet.entries[Entry::BoreForce] = bore.toStdString();
-    sheet.entries[Entry::RodForceText] = std::string(1, '0');
+    sheet.entries[Entry::RodForceText] = std::string(1, '0'); // a literal trips gcc's -Wrestrict
 }
 
 struct Outcome {
