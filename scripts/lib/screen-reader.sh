@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that listen to the program with Orca. Not run on its own.
 #
 # start_screen_reader DIR: on the X display in DISPLAY, starts a desktop session of its own
@@ -13,25 +14,14 @@
 #
 # stop_screen_reader: ends the program, Orca, speech-dispatcher and the buses, newest first.
 SR_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=scripts/lib/wait.sh
+. "$SR_LIB/wait.sh"
 SR_PIDS=()
 SR_APP=
 
 sr_fail() {
   echo "screen reader: $*" >&2
   return 1
-}
-
-# sr_wait SECONDS PID COMMAND...: runs COMMAND every tenth of a second until it succeeds;
-# fails as soon as PID has ended or the time is up.
-sr_wait() {
-  local seconds=$1 pid=$2 _
-  shift 2
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  "$@"
 }
 
 start_screen_reader() {
@@ -43,7 +33,8 @@ start_screen_reader() {
   # No dconf: every setting is Orca's default, none is shared with the desktop outside.
   export GSETTINGS_BACKEND=memory
   mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   cp "$SR_LIB/speechd.conf" "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
   local bus
@@ -54,20 +45,20 @@ start_screen_reader() {
 
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/at-spi.log" 2>&1 &
   SR_PIDS+=($!)
-  sr_wait 10 $! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  wait_for --while $! 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
     sr_fail "the AT-SPI bus did not start: $(cat "$dir/at-spi.log")" || return 1
 
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   SR_PIDS+=($!)
-  sr_wait 10 $! sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+  wait_for --while $! 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
     sr_fail "openbox did not start: $(cat "$dir/openbox.log")" || return 1
 
   : >"$dir/orca.log"
   /usr/bin/python3 "$SR_LIB/orca-launch.py" --debug-file="$dir/orca.log" >"$dir/orca.out" 2>&1 &
   SR_PIDS+=($!)
   # Orca's first words ("Screen reader on.") come once it listens to every application.
-  sr_wait 20 $! grep -q ' - SPEECH OUTPUT: ' "$dir/orca.log" ||
+  wait_for --while $! 20 grep -q ' - SPEECH OUTPUT: ' "$dir/orca.log" ||
     sr_fail "Orca did not start: $(tail -n 20 "$dir/orca.out")" || return 1
 
   local names='DISPLAY|HOME|XDG_[A-Z_]+|GSETTINGS_BACKEND|DBUS_SESSION_BUS_ADDRESS|LANG|LC_ALL'
@@ -82,6 +73,14 @@ start_screen_reader_app() {
   # desktop that started Orca at login would.
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" >"$dir/app.log" 2>&1 &
   SR_APP=$!
+}
+
+# sr_all_ended PID...: whether none of the processes is running any more.
+sr_all_ended() {
+  local pid
+  for pid; do
+    ! sr_running "$pid" || return 1
+  done
 }
 
 # sr_running PID: whether the process is there and not a zombie.
@@ -109,17 +108,10 @@ stop_screen_reader() {
 
 # sr_end PID...: ends the processes; their shell's word on each one's end goes to stderr.
 sr_end() {
-  local pids=("$@") pid _
+  local pids=("$@") pid
   kill "${pids[@]}" 2>/dev/null || true
   # Orca may not end on a signal at all while it waits for speech: two seconds' grace.
-  for _ in $(seq 20); do
-    for pid in "${pids[@]}"; do
-      sr_running "$pid" && break
-      pid=
-    done
-    [ -n "$pid" ] || break
-    sleep 0.1
-  done
+  wait_for 2 sr_all_ended "${pids[@]}" || true
   for pid in "${pids[@]}"; do
     ! sr_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
   done
