@@ -19,15 +19,15 @@ TCutTextTip::TCutTextTip(QLineEdit& entry) : QObject(&entry), m_entry(entry) {
     update();
 }
 
-// Measured as QLineEdit lays out its text: the style's contents rectangle, less the text
-// margins and the inset, against the text's advance and overhanging bearings.
+// Measured as QLineEdit scrolls its text: the style's contents rectangle, less the text
+// margins and the inset, against the text's advance.
 bool TCutTextTip::textFits(const QLineEdit& entry) {
     QStyleOptionFrame frame;
     frame.initFrom(&entry);
     frame.rect = entry.contentsRect();
-    frame.lineWidth =
-        entry.hasFrame() ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &entry)
-                         : 0;
+    frame.lineWidth = entry.hasFrame()
+                          ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &entry)
+                          : 0;
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     if (entry.isReadOnly()) frame.state |= QStyle::State_ReadOnly;
@@ -35,10 +35,8 @@ bool TCutTextTip::textFits(const QLineEdit& entry) {
     const QRect contents = entry.style()
                                ->subElementRect(QStyle::SE_LineEditContents, &frame, &entry)
                                .marginsRemoved(entry.textMargins());
-    const QFontMetrics metrics = entry.fontMetrics();
-    const int used = metrics.horizontalAdvance(entry.displayText()) + 1 +
-                     std::max(0, -metrics.minLeftBearing()) +
-                     std::max(0, -metrics.minRightBearing());
+    // The caret after the last character still has to be inside.
+    const int used = entry.fontMetrics().horizontalAdvance(entry.displayText()) + 1;
     return used <= contents.width() - 2 * TextInset;
 }
 

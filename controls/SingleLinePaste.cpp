@@ -54,13 +54,14 @@ void TSingleLinePaste::paste(QClipboard::Mode mode) {
     if (!text.isEmpty() || m_entry.hasSelectedText()) m_entry.insert(text);
 }
 
-// Qt's own menu, its Paste going through here.
+// Qt's own menu, its Paste item (the one that calls QLineEdit::paste) going through here.
 void TSingleLinePaste::openContextMenu(const QPoint& at) {
     QMenu* menu = m_entry.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* item = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(item, &QAction::triggered, &m_entry, &QLineEdit::paste);
-        connect(item, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
-    }
+    // Qt 6.4 connects it by name.
+    for (QAction* item : menu->actions())
+        if (disconnect(item, SIGNAL(triggered()), &m_entry, SLOT(paste())) ||
+            disconnect(item, &QAction::triggered, &m_entry, &QLineEdit::paste))
+            connect(item, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
     menu->popup(at);
 }
