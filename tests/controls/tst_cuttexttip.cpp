@@ -1,4 +1,5 @@
 #include "controls/CutTextTip.h"
+#include "support/ShownText.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -19,16 +20,6 @@ private slots:
 };
 
 namespace {
-
-bool seenCut(QLineEdit& edit) {
-    const int caret = edit.cursorPosition();
-    edit.setCursorPosition(0);
-    const QImage head = edit.grab().toImage();
-    edit.end(false);
-    const QImage tail = edit.grab().toImage();
-    edit.setCursorPosition(caret);
-    return head != tail;
-}
 
 // A result field as designed, 33 pixels wide.
 struct Field {
