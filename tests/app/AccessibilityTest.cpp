@@ -506,6 +506,12 @@ void AccessibilityTest::cutResultsAreHeardWhole() {
     QCOMPARE(iface->text(QAccessible::Description), u"Pounds"_s);
     QCOMPARE(iface->text(QAccessible::Value), pull);
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), pull);
+
+    // An entry described by nothing is not described by its tooltip either.
+    const QString safety = u"1"_s + separator + u"2500000000000000"_s;
+    program->type("SafetyText", safety);
+    QCOMPARE(program->entry("SafetyText")->toolTip(), safety);
+    QCOMPARE(accessible(program->entry("SafetyText"))->text(QAccessible::Description), QString());
 }
 
 void AccessibilityTest::sheetsArePagesNamedByTheirTabs() {

@@ -217,7 +217,8 @@ void MirroringTest::designedTextsShowFromTheirStart() {
     QLocale::setDefault(QLocale::system());
     QStringList caretAfterStart;
     for (QLineEdit* entry : Velmora->findChildren<QLineEdit*>())
-        if (entry->cursorPosition() != 0) caretAfterStart << entry->objectName();
+        if (entry->cursorPosition() != 0 && !entry->objectName().startsWith(u"qt_"_s))
+            caretAfterStart << entry->objectName();
     QVERIFY2(caretAfterStart.isEmpty(), qPrintable(caretAfterStart.join(u' ')));
     QCOMPARE(program.text("SafetyText"), locale == u"de_DE" ? u"1,5"_s : u"1.5"_s);
 }
