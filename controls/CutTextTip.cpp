@@ -43,6 +43,7 @@ bool TCutTextTip::textFits(const QLineEdit& entry) {
 bool TCutTextTip::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize:
+    case QEvent::ContentsRectChange:
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::Polish:

@@ -63,7 +63,7 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
         QTest::addRow("%s, %s", control, back ? "back" : "next")
             << QString::fromLatin1(control) << back << QString::fromLatin1(sheet);
     };
-    for (const char* control : {"PsiText", "BoreButton", "Memo1", "DateTimePicker1"}) {
+    for (const char* control : {"PsiText", "BoreButton", "AreaText", "Memo1", "DateTimePicker1"}) {
         row(control, false, "ForceSheet");
         row(control, true, "CvSheet");
     }
@@ -73,7 +73,7 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
         row(control, true, "BoreSheet");
     }
     for (const char* control :
-         {"boreinch", "CvButton", "UserDropText", "Memo3", "DateTimePicker3"}) {
+         {"boreinch", "CvButton", "UserDropText", "CumCfmText", "Memo3", "DateTimePicker3"}) {
         row(control, false, "BoreSheet");
         row(control, true, "ForceSheet");
     }
