@@ -1,6 +1,7 @@
 #include "app/Velmora.h"
 
 #include "app/Calculator.h"
+#include "app/EntryHandling.h"
 #include "app/EntryRules.h"
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
@@ -97,6 +98,7 @@ void TVelmora::applyFrameDesign() {
         sheet->setAutoFillBackground(false);
 
     showWithDecimalSeparator(m_ui->SafetyText);
+    prepareEntries(*m_ui->BoreSheet);
     ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
     m_ui->DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // The designed memo starts with one empty line; uic drops a text that is only a line break.
@@ -164,6 +166,8 @@ void TVelmora::applyRemainingDesign() {
         setTabOrder(keyboardOrder[stop - 1], keyboardOrder[stop]);
 
     showWithDecimalSeparator(m_ui->RodForceText);
+    for (QWidget* sheet : {m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
+        prepareEntries(*sheet);
 
     // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
     m_ui->Flow->setItemText(m_ui->Flow->count() - 1, QStringLiteral("      "));
@@ -199,7 +203,7 @@ void TVelmora::watchKeys(QWidget& area) {
 // the untouched sheets read back and compute as designed in every locale.
 void TVelmora::showWithDecimalSeparator(QLineEdit* input) {
     const QString separator = QString::fromStdString(calc::decimalSeparator());
-    input->setText(input->text().replace(QLatin1Char('.'), separator));
+    setEntryText(input, input->text().replace(QLatin1Char('.'), separator));
 }
 
 // A list that only shows reference data: rows of 13 pixels, 8 shown with a scroll bar,

@@ -23,6 +23,8 @@ QString TLineEditAccessible::shownText() const {
 
 QString TLineEditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return shownText();
+    // An entry's tooltip only repeats a text too wide for it, which is already its value.
+    if (t == QAccessible::Description) return edit()->accessibleDescription();
     if (t == QAccessible::Name && edit()->accessibleName().isEmpty()) {
         // The caption that names the entry, as Qt finds it through the buddy.
         for (const auto& [label, relation] : relations(QAccessible::Label))

@@ -5,4 +5,6 @@
 TSheetTabBar::TSheetTabBar(QWidget* parent) : QTabBar(parent) {
     // On every construction, not once: Qt forgets its factories with the application object.
     TSheetTabsAccessible::install();
+    // A click on a tab puts the focus on the row, where the arrow keys go on changing sheets.
+    setFocusPolicy(Qt::StrongFocus);
 }

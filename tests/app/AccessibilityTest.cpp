@@ -49,6 +49,8 @@ private slots:
     void resultsAreAnnouncedOnceCalculated_data();
     void resultsAreAnnouncedOnceCalculated();
     void resultsWrittenBeforeAMessageAreAnnouncedFirst();
+    void cutResultsAreHeardWhole_data();
+    void cutResultsAreHeardWhole();
     void sheetsArePagesNamedByTheirTabs();
     void onlyTheSheetOnShowIsInTheTree();
     void onlyTheCurrentTabReportsTheFocus();
@@ -469,6 +471,47 @@ void AccessibilityTest::resultsWrittenBeforeAMessageAreAnnouncedFirst() {
     QVERIFY(!listener.announced.first().underABox);
     QCoreApplication::processEvents();
     QCOMPARE(listener.announced.size(), 1);
+}
+
+void AccessibilityTest::cutResultsAreHeardWhole_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<QString>("pull");
+    QTest::newRow("point") << false << "4521.6"
+                           << "4388.03";
+    QTest::newRow("comma") << true << "4521,6"
+                           << "4388,03";
+}
+
+// A result wider than its field has its whole text as a tooltip; a screen reader hears the
+// result as it hears one that fits: its name, its whole value and its unit, once.
+void AccessibilityTest::cutResultsAreHeardWhole() {
+    QFETCH(bool, comma);
+    QFETCH(QString, push);
+    QFETCH(QString, pull);
+    InLocale locale(program, localeOf(comma));
+    const QString separator = comma ? u","_s : u"."_s;
+    program->type("ForcePsi", "90");
+    program->type("BoreForce", "8");
+    program->type("RodForceText", u"1"_s + separator + u"375"_s);
+    AnnouncementListener listener;
+    program->click("ForceButton");
+    QTRY_COMPARE(listener.announced.size(), 1);
+    QCOMPARE(listener.announced.first().text,
+             u"Force (Push) "_s + push + u" Pounds, Force (Pull) "_s + pull + u" Pounds"_s);
+    QLineEdit* field = program->entry("PullForce");
+    QCOMPARE(field->toolTip(), pull);
+    QAccessibleInterface* iface = accessible(field);
+    QCOMPARE(iface->text(QAccessible::Name), u"Force (Pull)"_s);
+    QCOMPARE(iface->text(QAccessible::Description), u"Pounds"_s);
+    QCOMPARE(iface->text(QAccessible::Value), pull);
+    QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), pull);
+
+    // An entry described by nothing is not described by its tooltip either.
+    const QString safety = u"1"_s + separator + u"2500000000000000"_s;
+    program->type("SafetyText", safety);
+    QCOMPARE(program->entry("SafetyText")->toolTip(), safety);
+    QCOMPARE(accessible(program->entry("SafetyText"))->text(QAccessible::Description), QString());
 }
 
 void AccessibilityTest::sheetsArePagesNamedByTheirTabs() {

@@ -1,6 +1,7 @@
 #include "support/RunningProgram.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,6 +28,12 @@ private slots:
     void calendarOpensFromTheKeyboard();
     void shiftF10OpensTheContextMenu_data();
     void shiftF10OpensTheContextMenu();
+    void clickingATabKeepsTheKeyboard_data();
+    void clickingATabKeepsTheKeyboard();
+    void resultsTakeTheFocusByClick_data();
+    void resultsTakeTheFocusByClick();
+    void clickedResultCopiesItself_data();
+    void clickedResultCopiesItself();
 };
 
 namespace {
@@ -56,7 +63,7 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
         QTest::addRow("%s, %s", control, back ? "back" : "next")
             << QString::fromLatin1(control) << back << QString::fromLatin1(sheet);
     };
-    for (const char* control : {"PsiText", "BoreButton", "Memo1", "DateTimePicker1"}) {
+    for (const char* control : {"PsiText", "BoreButton", "AreaText", "Memo1", "DateTimePicker1"}) {
         row(control, false, "ForceSheet");
         row(control, true, "CvSheet");
     }
@@ -66,7 +73,7 @@ void KeyboardTest::ctrlTabChangesSheetFromEveryControl_data() {
         row(control, true, "BoreSheet");
     }
     for (const char* control :
-         {"boreinch", "CvButton", "UserDropText", "Memo3", "DateTimePicker3"}) {
+         {"boreinch", "CvButton", "UserDropText", "CumCfmText", "Memo3", "DateTimePicker3"}) {
         row(control, false, "BoreSheet");
         row(control, true, "ForceSheet");
     }
@@ -248,6 +255,121 @@ void KeyboardTest::shiftF10OpensTheContextMenu() {
     QTRY_VERIFY(menu->activeAction());
     QVERIFY(menu->activeAction()->isEnabled());
     menu->close();
+}
+
+void KeyboardTest::clickingATabKeepsTheKeyboard_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("from a button") << "BoreButton";
+    QTest::newRow("from an entry") << "PsiText";
+    QTest::newRow("from a result") << "AreaText";
+    QTest::newRow("from the tab row") << TabRow;
+}
+
+// A click on a tab puts the focus on the tab row, from where the arrow keys change sheets.
+void KeyboardTest::clickingATabKeepsTheKeyboard() {
+    QFETCH(QString, focused);
+    RunningProgram program;
+    activate();
+    auto* pages = program.control<QTabWidget>("PageControl1");
+    program.control(focused)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(focusName(), focused);
+    const int force = pages->indexOf(program.control("ForceSheet"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {},
+                      pages->tabBar()->tabRect(force).center());
+    QCOMPARE(pages->currentIndex(), force);
+    QCOMPARE(focusName(), TabRow);
+    press(Qt::Key_Right);
+    QCOMPARE(pages->currentWidget(), program.control("CvSheet"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QCOMPARE(pages->currentWidget(), program.control("BoreSheet"));
+    QCOMPARE(focusName(), TabRow);
+}
+
+void KeyboardTest::resultsTakeTheFocusByClick_data() {
+    QTest::addColumn<QString>("result");
+    for (const char* result : {"AreaText", "BoreInchText", "BoreMMText", "PushForce", "PullForce",
+                               "VolumeText", "CfmText", "UserDropText", "CumCfmText"})
+        QTest::newRow(result) << result;
+}
+
+// Whether a Tab stop or not (tabVisitsExactlyTheDesignedStops), a result takes a click.
+void KeyboardTest::resultsTakeTheFocusByClick() {
+    QFETCH(QString, result);
+    RunningProgram program;
+    activate();
+    QLineEdit* field = program.entry(result);
+    program.reveal(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QCOMPARE(focusName(), result);
+}
+
+void KeyboardTest::clickedResultCopiesItself_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("selectedFirst");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("point, bore") << false << "BoreButton"
+                                 << "ForceText"
+                                 << "BoreInchText"
+                                 << "5.64";
+    QTest::newRow("comma, bore") << true << "BoreButton"
+                                 << "ForceText"
+                                 << "BoreInchText"
+                                 << "5,64";
+    QTest::newRow("point, volume") << false << "CvButton"
+                                   << "Psi2Text"
+                                   << "VolumeText"
+                                   << "3.14";
+    QTest::newRow("comma, volume") << true << "CvButton"
+                                   << "Psi2Text"
+                                   << "VolumeText"
+                                   << "3,14";
+    QTest::newRow("point, pull") << false << "ForceButton"
+                                 << "BoreForce"
+                                 << "PullForce"
+                                 << "170";
+}
+
+// With all of an entry selected, a double click on a result and Ctrl+C (or Ctrl+Insert)
+// copy the result: the entry's highlight is gone, as the result's is once it is left.
+void KeyboardTest::clickedResultCopiesItself() {
+    QFETCH(bool, comma);
+    QFETCH(QString, button);
+    QFETCH(QString, selectedFirst);
+    QFETCH(QString, result);
+    QFETCH(QString, copied);
+    QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
+                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    RunningProgram program;
+    QLocale::setDefault(QLocale::system());
+    activate();
+    if (button == u"BoreButton") {
+        program.type("PsiText", "80");
+        program.type("ForceText", "1000");
+        program.type("SafetyText", "2");
+    }
+    program.click(button);
+    QLineEdit* entry = program.entry(selectedFirst);
+    QLineEdit* field = program.entry(result);
+    entry->setFocus(Qt::MouseFocusReason);
+    entry->selectAll();
+    QGuiApplication::clipboard()->setText(u"something else"_s);
+
+    QTest::mouseDClick(field, Qt::LeftButton, {}, field->rect().center());
+    QCOMPARE(focusName(), result);
+    QCOMPARE(field->selectedText(), copied);
+    QVERIFY(!entry->hasSelectedText());
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QGuiApplication::clipboard()->setText(u"something else"_s);
+    press(Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QCOMPARE(focusName(), selectedFirst);
+    QVERIFY(!field->hasSelectedText());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -1,10 +1,13 @@
 #include "app/EntryRules.h"
 #include "support/RunningProgram.h"
+#include "support/ShownText.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // The pressure, bore and unit entries that follow each other between sheets.
 class MirroringTest : public QObject {
@@ -21,6 +24,10 @@ private slots:
     void forceBoreAndUnitReachTheCvSheetOnly();
     void clickingTheSelectedUnitCopiesNothing();
     void settingTheSameTextKeepsTheSelection();
+    void mirroredPressureShowsItsFirstDigits_data();
+    void mirroredPressureShowsItsFirstDigits();
+    void designedTextsShowFromTheirStart_data();
+    void designedTextsShowFromTheirStart();
 };
 
 void MirroringTest::pressureTypedOnBoreOrCvSheetReachesAllThree_data() {
@@ -161,6 +168,59 @@ void MirroringTest::settingTheSameTextKeepsTheSelection() {
     QCOMPARE(edit.selectedText(), QStringLiteral("6"));
     setEntryText(&edit, QStringLiteral("61"));
     QCOMPARE(changes.count(), 1);
+}
+
+void MirroringTest::mirroredPressureShowsItsFirstDigits_data() {
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QString>("text");
+    for (const char* entry : {"PsiText", "Psi2Text", "ForcePsi"}) {
+        QTest::addRow("%s, point", entry) << entry << "1234567890.25";
+        QTest::addRow("%s, comma", entry) << entry << "1234567890,25";
+    }
+}
+
+// The entries that take the text show it from its first digit; the one typed into keeps
+// its caret where the typing left it.
+void MirroringTest::mirroredPressureShowsItsFirstDigits() {
+    QFETCH(QString, typedInto);
+    QFETCH(QString, text);
+    RunningProgram program;
+    program.type(typedInto, text);
+    QLineEdit* typed = program.entry(typedInto);
+    QCOMPARE(typed->cursorPosition(), int(text.size()));
+    // The force sheet's pressure goes to the others at the next switch of sheet.
+    if (typedInto == u"ForcePsi") program.reveal(program.control("CvSheet"));
+    for (const char* name : {"PsiText", "ForcePsi", "Psi2Text"}) {
+        QLineEdit* entry = program.entry(name);
+        QCOMPARE(entry->text(), text);
+        QVERIFY2(seenCut(*entry), name);
+        if (entry == typed) continue;
+        program.reveal(entry);
+        QVERIFY2(seenFromStart(*entry), name);
+        QCOMPARE(entry->cursorPosition(), 0);
+    }
+    QCOMPARE(typed->cursorPosition(), int(text.size()));
+}
+
+void MirroringTest::designedTextsShowFromTheirStart_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("point") << "en_US";
+    QTest::newRow("comma") << "de_DE";
+}
+
+// As the design sets them, the caret before the first character as for any text the
+// program sets; the safety factor and rod are rewritten with the user's separator.
+void MirroringTest::designedTextsShowFromTheirStart() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    RunningProgram program;
+    QLocale::setDefault(QLocale::system());
+    QStringList caretAfterStart;
+    for (QLineEdit* entry : Velmora->findChildren<QLineEdit*>())
+        if (entry->cursorPosition() != 0 && !entry->objectName().startsWith(u"qt_"_s))
+            caretAfterStart << entry->objectName();
+    QVERIFY2(caretAfterStart.isEmpty(), qPrintable(caretAfterStart.join(u' ')));
+    QCOMPARE(program.text("SafetyText"), locale == u"de_DE" ? u"1,5"_s : u"1.5"_s);
 }
 
 QTEST_MAIN(MirroringTest)
