@@ -1,13 +1,14 @@
-#include "app/Accessibility.h"
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
+
 #include "app/Velmora.h"
+#include "app/accessibility/Accessibility.h"
 #include "calc/NumberText.h"
-#include "controls/AfterFirstFrame.h"
-#include "controls/DesignFonts.h"
-#include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
+#include "look/DesignFonts.h"
+#include "look/DesignLook.h"
+#include "windowing/AfterFirstFrame.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,19 +1,19 @@
 #include "app/Velmora.h"
 
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/EntryRules.h"
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
 #include "app/VelmoraForms.h"
 #include "calc/NumberText.h"
-#include "controls/DesignLook.h"
-#include "controls/FontStandIns.h"
-#include "controls/ScreenPictures.h"
-#include "controls/WindowPlacement.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
+#include "look/DesignLook.h"
+#include "look/FontStandIns.h"
+#include "look/ScreenPictures.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/WindowSheetIo.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "app/EntryRules.h"
 #include "app/MessageBoxes.h"
-#include "app/ResultAnnouncement.h"
 #include "app/VelmoraForms.h"
+#include "app/accessibility/ResultAnnouncement.h"
 
 using calc::Entry;
 using calc::Field;

@@ -1,7 +1,7 @@
 // One click of each calculation as the window runs it: read the entry texts, compute,
 // format and hand over every result. The window's own work (QLineEdit) is not included.
 
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 #include "calc/CalcFailure.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/Messages.h"
 
 namespace calc {

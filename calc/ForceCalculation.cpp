@@ -1,6 +1,6 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/Messages.h"
 
 namespace calc {

@@ -1,7 +1,7 @@
 #include "controls/Announcer.h"
 
-#include "controls/AccessibleFactory.h"
-#include "controls/AnnouncementAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
+#include "controls/accessible/AnnouncementAccessible.h"
 
 #include <QAccessible>
 

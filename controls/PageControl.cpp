@@ -1,7 +1,7 @@
 #include "controls/PageControl.h"
 
-#include "controls/SheetPageAccessible.h"
 #include "controls/SheetTabBar.h"
+#include "controls/accessible/SheetPageAccessible.h"
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
     TSheetPageAccessible::install();

@@ -1,9 +1,9 @@
 #include "controls/UrlLabel.h"
 
-#include "controls/RatioWatch.h"
 #include "controls/RepeatClickGuard.h"
-#include "controls/ScreenCursors.h"
-#include "controls/UrlLabelAccessible.h"
+#include "controls/accessible/UrlLabelAccessible.h"
+#include "look/RatioWatch.h"
+#include "look/ScreenCursors.h"
 
 #include <QAccessible>
 #include <QAction>

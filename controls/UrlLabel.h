@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DesignColours.h"
+#include "look/DesignColors.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "dialogs/AboutBox.h"
 
-#include "controls/FontStandIns.h"
+#include "look/FontStandIns.h"
 #include "ui_AboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent)

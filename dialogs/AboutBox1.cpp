@@ -1,7 +1,7 @@
 #include "dialogs/AboutBox1.h"
 
-#include "controls/FontStandIns.h"
-#include "controls/ScreenPictures.h"
+#include "look/FontStandIns.h"
+#include "look/ScreenPictures.h"
 #include "ui_AboutBox1.h"
 
 TAboutBox1::TAboutBox1(QWidget* parent)

@@ -1,7 +1,7 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "support/DarkPalette.h"
 #include "support/RunningProgram.h"
 

@@ -1,5 +1,5 @@
 #include "CalcTestSupport.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 
 #include <QtTest>
 #include <cmath>

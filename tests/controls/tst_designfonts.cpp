@@ -1,5 +1,5 @@
-#include "controls/DesignFonts.h"
-#include "controls/FontStandIns.h"
+#include "look/DesignFonts.h"
+#include "look/FontStandIns.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "controls/DesignLook.h"
+#include "look/DesignLook.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "controls/ScreenCursors.h"
-#include "controls/ScreenPictures.h"
 #include "controls/UrlLabel.h"
+#include "look/ScreenCursors.h"
+#include "look/ScreenPictures.h"
 
 #include <QLabel>
 #include <QScreen>

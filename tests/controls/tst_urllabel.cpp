@@ -1,5 +1,5 @@
-#include "controls/ScreenCursors.h"
 #include "controls/UrlLabel.h"
+#include "look/ScreenCursors.h"
 #include "support/OpenedUrls.h"
 
 #include <QAccessible>

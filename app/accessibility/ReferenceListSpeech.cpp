@@ -1,4 +1,4 @@
-#include "app/ReferenceListSpeech.h"
+#include "app/accessibility/ReferenceListSpeech.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 
-#include "controls/FontStandIns.h"
+#include "look/FontStandIns.h"
 #include "ui_AboutBox2.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "controls/SheetPageAccessible.h"
+#include "controls/accessible/SheetPageAccessible.h"
 
 #include "controls/PageControl.h"
-#include "controls/SheetStackAccessible.h"
-#include "controls/SheetTabAccessible.h"
+#include "controls/accessible/SheetStackAccessible.h"
+#include "controls/accessible/SheetTabAccessible.h"
 
 #include <QStackedWidget>
 

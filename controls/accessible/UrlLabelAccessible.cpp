@@ -1,7 +1,7 @@
-#include "controls/UrlLabelAccessible.h"
+#include "controls/accessible/UrlLabelAccessible.h"
 
-#include "controls/AccessibleFactory.h"
 #include "controls/UrlLabel.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 TUrlLabelAccessible::TUrlLabelAccessible(TUrlLabel* label)
     : QAccessibleWidget(label, QAccessible::Link) {}

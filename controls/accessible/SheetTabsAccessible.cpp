@@ -1,8 +1,8 @@
-#include "controls/SheetTabsAccessible.h"
+#include "controls/accessible/SheetTabsAccessible.h"
 
-#include "controls/AccessibleFactory.h"
-#include "controls/SheetTabAccessible.h"
 #include "controls/SheetTabBar.h"
+#include "controls/accessible/AccessibleFactory.h"
+#include "controls/accessible/SheetTabAccessible.h"
 
 TSheetTabsAccessible::TSheetTabsAccessible(QTabBar* row)
     : QAccessibleWidget(row, QAccessible::PageTabList) {}

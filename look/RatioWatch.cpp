@@ -1,4 +1,4 @@
-#include "controls/RatioWatch.h"
+#include "look/RatioWatch.h"
 
 #include <QEvent>
 #include <QWidget>

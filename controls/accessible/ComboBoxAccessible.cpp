@@ -1,4 +1,4 @@
-#include "controls/ComboBoxAccessible.h"
+#include "controls/accessible/ComboBoxAccessible.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "controls/ScreenPictures.h"
+#include "look/ScreenPictures.h"
 
-#include "controls/RatioWatch.h"
+#include "look/RatioWatch.h"
 
 #include <QLabel>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "controls/GroupBoxAccessible.h"
+#include "controls/accessible/GroupBoxAccessible.h"
 
 #include <QGroupBox>
 

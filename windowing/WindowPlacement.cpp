@@ -1,4 +1,4 @@
-#include "controls/WindowPlacement.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "controls/ScreenCursors.h"
+#include "look/ScreenCursors.h"
 
 #include <QHash>
 #include <QPixmap>

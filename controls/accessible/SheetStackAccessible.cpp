@@ -1,4 +1,4 @@
-#include "controls/SheetStackAccessible.h"
+#include "controls/accessible/SheetStackAccessible.h"
 
 #include <QStackedWidget>
 

@@ -1,14 +1,14 @@
-#include "app/Accessibility.h"
+#include "app/accessibility/Accessibility.h"
 
-#include "app/DialogReading.h"
-#include "app/KeyboardRoutes.h"
-#include "app/ReferenceListSpeech.h"
-#include "app/ResultAnnouncement.h"
-#include "app/UnitNames.h"
-#include "controls/ComboBoxAccessible.h"
-#include "controls/GroupBoxAccessible.h"
-#include "controls/LineEditAccessible.h"
-#include "controls/PanelAccessible.h"
+#include "app/accessibility/DialogReading.h"
+#include "app/accessibility/KeyboardRoutes.h"
+#include "app/accessibility/ReferenceListSpeech.h"
+#include "app/accessibility/ResultAnnouncement.h"
+#include "app/accessibility/UnitNames.h"
+#include "controls/accessible/ComboBoxAccessible.h"
+#include "controls/accessible/GroupBoxAccessible.h"
+#include "controls/accessible/LineEditAccessible.h"
+#include "controls/accessible/PanelAccessible.h"
 
 #include <QComboBox>
 #include <QLineEdit>

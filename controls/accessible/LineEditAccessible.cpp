@@ -1,6 +1,6 @@
-#include "controls/LineEditAccessible.h"
+#include "controls/accessible/LineEditAccessible.h"
 
-#include "controls/AccessibleFactory.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

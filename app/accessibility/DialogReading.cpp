@@ -1,4 +1,4 @@
-#include "app/DialogReading.h"
+#include "app/accessibility/DialogReading.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "controls/DesignFonts.h"
+#include "look/DesignFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

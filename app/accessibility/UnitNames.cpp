@@ -1,4 +1,4 @@
-#include "app/UnitNames.h"
+#include "app/accessibility/UnitNames.h"
 
 #include <QLabel>
 #include <QLineEdit>

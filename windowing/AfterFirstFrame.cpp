@@ -1,4 +1,4 @@
-#include "controls/AfterFirstFrame.h"
+#include "windowing/AfterFirstFrame.h"
 
 #include <QAccessible>
 #include <QApplication>

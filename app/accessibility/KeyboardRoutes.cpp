@@ -1,4 +1,4 @@
-#include "app/KeyboardRoutes.h"
+#include "app/accessibility/KeyboardRoutes.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "controls/DesignLook.h"
+#include "look/DesignLook.h"
 
-#include "controls/DesignFonts.h"
+#include "look/DesignFonts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

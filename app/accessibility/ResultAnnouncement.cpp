@@ -1,4 +1,4 @@
-#include "app/ResultAnnouncement.h"
+#include "app/accessibility/ResultAnnouncement.h"
 
 #include "controls/Announcer.h"
 

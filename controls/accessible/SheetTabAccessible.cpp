@@ -1,4 +1,4 @@
-#include "controls/SheetTabAccessible.h"
+#include "controls/accessible/SheetTabAccessible.h"
 
 #include <QTabBar>
 

@@ -1,4 +1,4 @@
-#include "controls/PanelAccessible.h"
+#include "controls/accessible/PanelAccessible.h"
 
 #include <QFrame>
 

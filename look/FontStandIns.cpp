@@ -1,6 +1,6 @@
-#include "controls/FontStandIns.h"
+#include "look/FontStandIns.h"
 
-#include "controls/DesignFonts.h"
+#include "look/DesignFonts.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "controls/AnnouncementAccessible.h"
+#include "controls/accessible/AnnouncementAccessible.h"
 
 #include "controls/Announcer.h"
 
