@@ -1,7 +1,7 @@
 #include "controls/UrlLabel.h"
 
 #include "controls/RepeatClickGuard.h"
-#include "controls/accessible/UrlLabelAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
 #include "look/RatioWatch.h"
 #include "look/ScreenCursors.h"
 
@@ -33,7 +33,7 @@ bool isBlank(const QString& text) {
 
 TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     // On every construction, not once: Qt forgets its factories with the application object.
-    TUrlLabelAccessible::install();
+    installControlsAccessibility();
 
     // Sized for the screen it will show on, and again whenever it moves to another ratio.
     const qreal ratio = devicePixelRatioF();

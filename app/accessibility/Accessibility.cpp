@@ -5,10 +5,7 @@
 #include "app/accessibility/ReferenceListSpeech.h"
 #include "app/accessibility/ResultAnnouncement.h"
 #include "app/accessibility/UnitNames.h"
-#include "controls/accessible/ComboBoxAccessible.h"
-#include "controls/accessible/GroupBoxAccessible.h"
-#include "controls/accessible/LineEditAccessible.h"
-#include "controls/accessible/PanelAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,10 +14,7 @@
 #include <QWidget>
 
 void installAccessibility() {
-    TLineEditAccessible::install();
-    TGroupBoxAccessible::install();
-    TComboBoxAccessible::install();
-    TPanelAccessible::install();
+    installControlsAccessibility();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "controls/accessible/AnnouncementAccessible.h"
 
 #include "controls/Announcer.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 TAnnouncementAccessible::TAnnouncementAccessible(TAnnouncer* announcer) : m_announcer(announcer) {}
 
@@ -25,4 +26,8 @@ QAccessible::State TAnnouncementAccessible::state() const {
     s.invalid = !isValid();
     s.readOnly = true;
     return s;
+}
+
+QAccessibleInterface* TAnnouncementAccessible::create(const QString& className, QObject* object) {
+    return createAccessibleFor<TAnnouncer, TAnnouncementAccessible>(className, object);
 }

@@ -24,6 +24,10 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
 
+    // This interface for `object` where it is asked for as `className` and is an announcer,
+    // else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
 private:
     QPointer<TAnnouncer> m_announcer;
 };

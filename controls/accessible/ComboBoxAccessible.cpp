@@ -3,17 +3,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-namespace {
-
-QAccessibleInterface* createForComboBox(const QString& className, QObject* object) {
-    if (className != QLatin1String(QComboBox::staticMetaObject.className())) return nullptr;
-    auto* list = qobject_cast<QComboBox*>(object);
-    // A list one types into has an entry of its own; Qt's interface reports it.
-    return list && !list->isEditable() ? new TComboBoxAccessible(list) : nullptr;
-}
-
-} // namespace
-
 TComboBoxAccessible::TComboBoxAccessible(QComboBox* list)
     : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -93,7 +82,9 @@ QString TComboBoxAccessible::attributes(int, int* startOffset, int* endOffset) c
     return {};
 }
 
-void TComboBoxAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForComboBox);
+QAccessibleInterface* TComboBoxAccessible::create(const QString& className, QObject* object) {
+    if (className != QLatin1String(QComboBox::staticMetaObject.className())) return nullptr;
+    auto* list = qobject_cast<QComboBox*>(object);
+    // A list one types into has an entry of its own; Qt's interface reports it.
+    return list && !list->isEditable() ? new TComboBoxAccessible(list) : nullptr;
 }

@@ -35,9 +35,9 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // Makes every list without typing report through this interface; repeated calls change
-    // nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     QComboBox* list() const;

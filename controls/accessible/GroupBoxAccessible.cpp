@@ -4,13 +4,6 @@
 
 namespace {
 
-QAccessibleInterface* createForGroupBox(const QString& className, QObject* object) {
-    if (className != QLatin1String(QGroupBox::staticMetaObject.className())) return nullptr;
-    auto* box = qobject_cast<QGroupBox*>(object);
-    // A checkable box is a check box; Qt's own interface says so.
-    return box && !box->isCheckable() ? new TGroupBoxAccessible(box) : nullptr;
-}
-
 QString withoutAccessMark(QString caption) {
     return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
         .remove(u'&')
@@ -43,7 +36,9 @@ TGroupBoxAccessible::relations(QAccessible::Relation match) const {
     return all;
 }
 
-void TGroupBoxAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForGroupBox);
+QAccessibleInterface* TGroupBoxAccessible::create(const QString& className, QObject* object) {
+    if (className != QLatin1String(QGroupBox::staticMetaObject.className())) return nullptr;
+    auto* box = qobject_cast<QGroupBox*>(object);
+    // A checkable box is a check box; Qt's own interface says so.
+    return box && !box->isCheckable() ? new TGroupBoxAccessible(box) : nullptr;
 }

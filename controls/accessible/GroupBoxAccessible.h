@@ -14,8 +14,9 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override;
 
-    // Makes every group box report through this interface; repeated calls change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     QGroupBox* box() const;

@@ -159,7 +159,6 @@ void TLineEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     setText(QAccessible::Value, edit()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
-void TLineEditAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createAccessibleFor<QLineEdit, TLineEditAccessible>);
+QAccessibleInterface* TLineEditAccessible::create(const QString& className, QObject* object) {
+    return createAccessibleFor<QLineEdit, TLineEditAccessible>(className, object);
 }

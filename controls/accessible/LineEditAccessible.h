@@ -40,8 +40,9 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-    // Makes every entry report through this interface; repeated calls change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     QLineEdit* edit() const;

@@ -2,18 +2,6 @@
 
 #include <QFrame>
 
-namespace {
-
-QAccessibleInterface* createForPanel(const QString& className, QObject* object) {
-    // Only frames themselves: labels and other frame-based controls have their own.
-    if (className != QLatin1String(QFrame::staticMetaObject.className()) ||
-        object->metaObject() != &QFrame::staticMetaObject)
-        return nullptr;
-    return new TPanelAccessible(static_cast<QWidget*>(object));
-}
-
-} // namespace
-
 TPanelAccessible::TPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
 QString TPanelAccessible::text(QAccessible::Text t) const {
@@ -21,7 +9,10 @@ QString TPanelAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-void TPanelAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForPanel);
+QAccessibleInterface* TPanelAccessible::create(const QString& className, QObject* object) {
+    // Only frames themselves: labels and other frame-based controls have their own.
+    if (className != QLatin1String(QFrame::staticMetaObject.className()) ||
+        object->metaObject() != &QFrame::staticMetaObject)
+        return nullptr;
+    return new TPanelAccessible(static_cast<QWidget*>(object));
 }

@@ -11,6 +11,7 @@ public:
 
     QString text(QAccessible::Text t) const override;
 
-    // Makes every plain QFrame report through this interface; repeated calls change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 };

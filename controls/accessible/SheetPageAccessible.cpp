@@ -14,16 +14,6 @@ TPageControl* pagesOfStack(QObject* stack) {
     return qobject_cast<TPageControl*>(stack->parent());
 }
 
-QAccessibleInterface* createForSheets(const QString& className, QObject* object) {
-    if (className == QLatin1String(QStackedWidget::staticMetaObject.className()) &&
-        pagesOfStack(object))
-        return new TSheetStackAccessible(static_cast<QStackedWidget*>(object));
-    if (className == QLatin1String(QWidget::staticMetaObject.className()) && object->parent())
-        if (TPageControl* pages = pagesOfStack(object->parent()))
-            return new TSheetPageAccessible(static_cast<QWidget*>(object), pages);
-    return nullptr;
-}
-
 } // namespace
 
 TSheetPageAccessible::TSheetPageAccessible(QWidget* sheet, QTabWidget* pages)
@@ -36,7 +26,12 @@ QString TSheetPageAccessible::text(QAccessible::Text t) const {
     return TSheetTabAccessible(m_pages->tabBar(), index).text(t);
 }
 
-void TSheetPageAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createForSheets);
+QAccessibleInterface* TSheetPageAccessible::create(const QString& className, QObject* object) {
+    if (className == QLatin1String(QStackedWidget::staticMetaObject.className()) &&
+        pagesOfStack(object))
+        return new TSheetStackAccessible(static_cast<QStackedWidget*>(object));
+    if (className == QLatin1String(QWidget::staticMetaObject.className()) && object->parent())
+        if (TPageControl* pages = pagesOfStack(object->parent()))
+            return new TSheetPageAccessible(static_cast<QWidget*>(object), pages);
+    return nullptr;
 }

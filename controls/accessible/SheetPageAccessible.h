@@ -13,9 +13,9 @@ public:
 
     QString text(QAccessible::Text t) const override;
 
-    // Makes the sheets of every TPageControl report through this interface; repeated calls
-    // change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is a sheet of a
+    // TPageControl, the stack's for its stack, else null: answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     QTabWidget* m_pages;

@@ -55,7 +55,6 @@ int TSheetTabsAccessible::indexOfChild(const QAccessibleInterface* child) const 
     return widgetIndex < 0 ? -1 : int(shownTabs().size()) + widgetIndex;
 }
 
-void TSheetTabsAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createAccessibleFor<TSheetTabBar, TSheetTabsAccessible>);
+QAccessibleInterface* TSheetTabsAccessible::create(const QString& className, QObject* object) {
+    return createAccessibleFor<TSheetTabBar, TSheetTabsAccessible>(className, object);
 }

@@ -18,8 +18,9 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    // Makes every sheet tab row report through this interface; repeated calls change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     QTabBar* row() const;

@@ -40,7 +40,6 @@ void TUrlLabelAccessible::doAction(const QString& actionName) {
         QAccessibleWidget::doAction(actionName);
 }
 
-void TUrlLabelAccessible::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createAccessibleFor<TUrlLabel, TUrlLabelAccessible>);
+QAccessibleInterface* TUrlLabelAccessible::create(const QString& className, QObject* object) {
+    return createAccessibleFor<TUrlLabel, TUrlLabelAccessible>(className, object);
 }

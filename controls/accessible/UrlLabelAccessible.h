@@ -15,8 +15,9 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
-    // Makes every link label report through this interface; repeated calls change nothing.
-    static void install();
+    // This interface for `object` where it is asked for as `className` and is one it
+    // stands for, else null: one of the answers of the controls' factory.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
 private:
     TUrlLabel* label() const;
