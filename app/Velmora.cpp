@@ -84,7 +84,7 @@ TVelmora::~TVelmora() {
 void TVelmora::applyFrameDesign() {
     DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
-    DesignLook::setColour(m_ui->PageControl1, QPalette::Button, DesignLook::White);
+    DesignLook::setColor(m_ui->PageControl1, QPalette::Button, DesignLook::White);
     resize(DesignedOuterSize);
 
     // The fourth sheet is part of the design but never reachable: no tab, and

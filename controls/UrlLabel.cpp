@@ -40,7 +40,7 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     loadHand(ratio);
     RatioWatch::watch(*this, ratio, [this](qreal newRatio) { loadHand(newRatio); });
 
-    setFontColour(DesignLook::LinkBlue);
+    setFontColor(DesignLook::LinkBlue);
     // Underlined and nothing else; family and size still come from the parent until a
     // design sets them.
     QFont linkFont;
@@ -59,13 +59,13 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
 
 TUrlLabel::~TUrlLabel() = default;
 
-QColor TUrlLabel::fontColour() const {
+QColor TUrlLabel::fontColor() const {
     return palette().color(QPalette::WindowText);
 }
 
-void TUrlLabel::setFontColour(const QColor& colour) {
+void TUrlLabel::setFontColor(const QColor& color) {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, color);
     setPalette(pal);
 }
 
@@ -82,8 +82,8 @@ void TUrlLabel::click() {
 }
 
 void TUrlLabel::pressLeft() {
-    SavedColor = fontColour();
-    setFontColour(ActiveColor);
+    SavedColor = fontColor();
+    setFontColor(ActiveColor);
     m_leftHeld = true;
 }
 
@@ -113,7 +113,7 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
         m_leftHeld = false;
         // The active colour stays on while the address is being opened.
         if (isClick) click();
-        setFontColour(SavedColor);
+        setFontColor(SavedColor);
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -14,7 +14,7 @@ class QMenu;
 class TUrlLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE setURL)
-    Q_PROPERTY(QColor ActiveColor READ activeColour WRITE setActiveColour)
+    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
 
 public:
     explicit TUrlLabel(QWidget* parent = nullptr);
@@ -26,12 +26,12 @@ public:
     // What a click opens: the address, or the caption when the address is blank.
     QString target() const;
 
-    QColor activeColour() const { return ActiveColor; }
-    void setActiveColour(const QColor& colour) { ActiveColor = colour; }
+    QColor activeColor() const { return ActiveColor; }
+    void setActiveColor(const QColor& color) { ActiveColor = color; }
 
     // The colour the caption is drawn in.
-    QColor fontColour() const;
-    void setFontColour(const QColor& colour);
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
 
 signals:
     // A left press and release inside the label; raised before the address is opened.

@@ -3,7 +3,7 @@
 #include <QColor>
 
 // Every colour the program's code names, in one place; the designs declare their own
-// (textColour, baseColour) in the .ui files.
+// (textColor, baseColor) in the .ui files.
 namespace DesignLook {
 
 inline const QColor White{255, 255, 255};

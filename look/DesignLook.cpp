@@ -56,9 +56,9 @@ QFont menuFont() {
     return pixelFont(MenuFontFamily, MenuFontPixels);
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(role, color);
     widget->setPalette(palette);
 }
 
@@ -72,8 +72,8 @@ struct DeclaredProperty {
 // The properties applyDeclaredLook knows, with their types.
 constexpr DeclaredProperty DeclaredProperties[] = {
     {"fontPixels", QMetaType::Int},
-    {"textColour", QMetaType::QColor},
-    {"baseColour", QMetaType::QColor},
+    {"textColor", QMetaType::QColor},
+    {"baseColor", QMetaType::QColor},
     {"autoSize", QMetaType::Bool},
 };
 
@@ -112,15 +112,15 @@ void applyDeclaredLook(QWidget& root) {
             font.setPixelSize(pixels.toInt());
             control->setFont(font);
         }
-        if (const QVariant colour = declared.value(u"textColour"_s); colour.isValid()) {
-            const QColor text = colour.value<QColor>();
+        if (const QVariant color = declared.value(u"textColor"_s); color.isValid()) {
+            const QColor text = color.value<QColor>();
             for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                setColour(control, role, text);
+                setColor(control, role, text);
             if (auto* list = qobject_cast<QComboBox*>(control))
-                setColour(list->view(), QPalette::Text, text);
+                setColor(list->view(), QPalette::Text, text);
         }
-        if (const QVariant colour = declared.value(u"baseColour"_s); colour.isValid())
-            setColour(control, QPalette::Base, colour.value<QColor>());
+        if (const QVariant color = declared.value(u"baseColor"_s); color.isValid())
+            setColor(control, QPalette::Base, color.value<QColor>());
         if (declared.value(u"autoSize"_s).toBool()) autoSized << control;
     }
     // Sized last: a caption's size depends on the fonts of all its parents.

@@ -26,13 +26,13 @@ QFont pixelFont(const QString& family, int pixelHeight);
 QFont menuFont();
 
 // Sets one colour of the widget's palette; the others stay inherited.
-void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 // What a design declares for a control but Designer cannot store, given as dynamic
 // properties in the .ui file and applied to `root` and every control in it:
 //   fontPixels  int     the font's character height in pixels (family and style in the .ui)
-//   textColour  QColor  the colour of the control's text (a list's items too)
-//   baseColour  QColor  the background of an entry
+//   textColor  QColor  the colour of the control's text (a list's items too)
+//   baseColor  QColor  the background of an entry
 //   autoSize    bool    the control sizes itself to its caption, once its font is known
 // Any other dynamic property, or one of these with a value of another type, is reported
 // with a warning naming the control and the property, and changes nothing.

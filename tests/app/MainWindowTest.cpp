@@ -148,7 +148,7 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     // The design's "Times New Roman", asked for as its stand-in: it is missing here.
     QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(link->fontColour(), QColor(0, 0, 255));
+    QCOMPARE(link->fontColor(), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));
 

@@ -26,8 +26,8 @@ namespace {
 // Each declared property by name, with the element a .ui file writes its value as.
 const QMap<QString, QString> KnownDeclarations{
     {u"fontPixels"_s, u"number"_s},
-    {u"textColour"_s, u"color"_s},
-    {u"baseColour"_s, u"color"_s},
+    {u"textColor"_s, u"color"_s},
+    {u"baseColor"_s, u"color"_s},
     {u"autoSize"_s, u"bool"_s},
 };
 
@@ -84,19 +84,19 @@ void TestDesignLook::declarationsAreCheckedWhenApplied_data() {
     const QColor black(Qt::black);
     const QColor red(Qt::red);
     QTest::newRow("fontPixels 13") << "fontPixels"_ba << QVariant(13) << QString() << 13 << black;
-    QTest::newRow("textColour red") << "textColour"_ba << QVariant(red) << QString() << 9 << red;
+    QTest::newRow("textColor red") << "textColor"_ba << QVariant(red) << QString() << 9 << red;
     QTest::newRow("fontPixel 13") << "fontPixel"_ba << QVariant(13)
                                   << u"Caption: unknown declared property \"fontPixel\""_s << 9
                                   << black;
-    QTest::newRow("textcolour red")
-        << "textcolour"_ba << QVariant(red)
-        << u"Caption: unknown declared property \"textcolour\""_s << 9 << black;
+    QTest::newRow("textcolor red")
+        << "textcolor"_ba << QVariant(red) << u"Caption: unknown declared property \"textcolor\""_s
+        << 9 << black;
     QTest::newRow("fontPixels \"13\"")
         << "fontPixels"_ba << QVariant(u"13"_s)
         << u"Caption: declared property \"fontPixels\" is QString, not int"_s << 9 << black;
-    QTest::newRow("textColour \"red\"")
-        << "textColour"_ba << QVariant(u"red"_s)
-        << u"Caption: declared property \"textColour\" is QString, not QColor"_s << 9 << black;
+    QTest::newRow("textColor \"red\"")
+        << "textColor"_ba << QVariant(u"red"_s)
+        << u"Caption: declared property \"textColor\" is QString, not QColor"_s << 9 << black;
     QTest::newRow("autoSize 1") << "autoSize"_ba << QVariant(1)
                                 << u"Caption: declared property \"autoSize\" is int, not bool"_s
                                 << 9 << black;

@@ -72,7 +72,7 @@ private slots:
         parentFont.setBold(true);
         parentFont.setItalic(true);
         host->setFont(parentFont);
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(label->fontColor(), Blue);
         QCOMPARE(label->property("ActiveColor").value<QColor>(), Purple);
         QVERIFY(label->font().underline());
         QVERIFY(!label->font().bold());
@@ -82,34 +82,33 @@ private slots:
         QCOMPARE(label->font().pixelSize(), 20);
     }
 
-    void leftButtonColoursTextWhileHeld_data() {
-        QTest::addColumn<QColor>("activeColour");
+    void leftButtonColorsTextWhileHeld_data() {
+        QTest::addColumn<QColor>("activeColor");
         QTest::newRow("default purple") << Purple;
         QTest::newRow("designed green") << QColor(0, 128, 0);
     }
-    void leftButtonColoursTextWhileHeld() {
-        QFETCH(QColor, activeColour);
-        label->setProperty("ActiveColor", activeColour);
+    void leftButtonColorsTextWhileHeld() {
+        QFETCH(QColor, activeColor);
+        label->setProperty("ActiveColor", activeColor);
         QTest::mousePress(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(label->fontColour(), activeColour);
+        QCOMPARE(label->fontColor(), activeColor);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(label->fontColor(), Blue);
     }
 
-    void colourStaysActiveWhileOpening() {
-        QColor colourWhileOpening;
-        connect(label, &TUrlLabel::clicked, this,
-                [&] { colourWhileOpening = label->fontColour(); });
+    void colorStaysActiveWhileOpening() {
+        QColor colorWhileOpening;
+        connect(label, &TUrlLabel::clicked, this, [&] { colorWhileOpening = label->fontColor(); });
         QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
-        QCOMPARE(colourWhileOpening, Purple);
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(colorWhileOpening, Purple);
+        QCOMPARE(label->fontColor(), Blue);
     }
 
-    void rightButtonLeavesColour() {
+    void rightButtonLeavesColor() {
         QTest::mousePress(window(), Qt::RightButton, {}, onLabel());
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(label->fontColor(), Blue);
         QTest::mouseRelease(window(), Qt::RightButton, {}, onLabel());
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(label->fontColor(), Blue);
         QVERIFY(opened.urls().isEmpty());
     }
 
@@ -137,7 +136,7 @@ private slots:
         QCOMPARE(clicks.size(), opens);
         for (const QUrl& url : std::as_const(opened.urls()))
             QCOMPARE(url, QUrl(Address));
-        QCOMPARE(label->fontColour(), Blue);
+        QCOMPARE(label->fontColor(), Blue);
     }
 
     void choosesTarget_data() {
