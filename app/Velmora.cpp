@@ -40,7 +40,7 @@ constexpr int ReferenceRowPixels = 13;
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<VelmoraForms>()), m_sheetIo(*m_ui),
+    : QMainWindow(parent), m_ui(std::make_unique<TVelmoraForms>()), m_sheetIo(*m_ui),
       m_calculator(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
@@ -51,7 +51,7 @@ TVelmora::TVelmora(QWidget* parent)
     // is not loaded for that alone.
     const QFont desktopFont = QGuiApplication::font();
     QGuiApplication::setFont(font());
-    const FontStandIns standIns;
+    const TFontStandIns standIns;
     m_ui->Ui::TVelmora::setupUi(this);
     // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
@@ -64,7 +64,7 @@ TVelmora::TVelmora(QWidget* parent)
 void TVelmora::buildRemainingSheets() {
     if (m_complete) return;
     m_complete = true;
-    const FontStandIns standIns;
+    const TFontStandIns standIns;
     m_ui->Ui::ForceSheetForm::setupUi(m_ui->ForceSheet);
     m_ui->Ui::CvSheetForm::setupUi(m_ui->CvSheet);
     m_ui->Ui::InformationSheetForm::setupUi(m_ui->TabSheet1);

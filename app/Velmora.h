@@ -9,7 +9,7 @@
 class QComboBox;
 class QLineEdit;
 
-struct VelmoraForms;
+struct TVelmoraForms;
 
 // The main window: three calculator sheets in a tab control, and the menu.
 // Every user action is one of the handlers below, each run inside the handler guard.
@@ -65,8 +65,8 @@ private:
     template <typename Sender, typename Signal>
     void route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*));
 
-    std::unique_ptr<VelmoraForms> m_ui;
-    WindowSheetIo m_sheetIo;
+    std::unique_ptr<TVelmoraForms> m_ui;
+    TWindowSheetIo m_sheetIo;
     calc::Calculator m_calculator;
     bool m_placed = false;
     bool m_complete = false;

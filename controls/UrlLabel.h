@@ -26,8 +26,8 @@ public:
     // What a click opens: the address, or the caption when the address is blank.
     QString target() const;
 
-    QColor activeColor() const { return ActiveColor; }
-    void setActiveColor(const QColor& color) { ActiveColor = color; }
+    QColor activeColor() const { return m_activeColor; }
+    void setActiveColor(const QColor& color) { m_activeColor = color; }
 
     // The colour the caption is drawn in.
     QColor fontColor() const;
@@ -57,11 +57,11 @@ private:
 
     QString m_url;
     // Text colour saved when the left button goes down, put back when it comes up.
-    QColor SavedColor = DesignLook::Black;
+    QColor m_savedColor = DesignLook::Black;
     // Text colour while the left button is held down on the label.
-    QColor ActiveColor = DesignLook::Purple;
-    QMenu* LinkMenu = nullptr;
-    QAction* CopyItem = nullptr;
+    QColor m_activeColor = DesignLook::Purple;
+    QMenu* m_linkMenu = nullptr;
+    QAction* m_copyItem = nullptr;
     // The left button is down and went down on the label.
     bool m_leftHeld = false;
     // The release of the current left press may count as a click (not after a double click).

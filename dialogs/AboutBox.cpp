@@ -5,7 +5,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
-    const FontStandIns standIns;
+    const TFontStandIns standIns;
     m_ui->setupUi(this);
     finishDesign();
 }

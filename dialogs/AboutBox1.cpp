@@ -6,7 +6,7 @@
 
 TAboutBox1::TAboutBox1(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox1>()) {
-    const FontStandIns standIns;
+    const TFontStandIns standIns;
     m_ui->setupUi(this);
     ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
     finishDesign();

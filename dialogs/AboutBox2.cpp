@@ -7,7 +7,7 @@
 
 TAboutBox2::TAboutBox2(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox2>()) {
-    const FontStandIns standIns;
+    const TFontStandIns standIns;
     m_ui->setupUi(this);
     m_ui->Memo1->installEventFilter(this);
     finishDesign();

@@ -137,9 +137,9 @@ constexpr int GroupBoxCaptionIndent = 8;
 
 } // namespace
 
-DesignStyle::DesignStyle(QStyle* base) : QProxyStyle(base) {}
+TDesignStyle::TDesignStyle(QStyle* base) : QProxyStyle(base) {}
 
-void DesignStyle::polish(QWidget* widget) {
+void TDesignStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     if (qobject_cast<QMenu*>(widget) || qobject_cast<QMenuBar*>(widget)) {
         widget->setPalette(DesignLook::palette(QApplication::palette()));
@@ -147,15 +147,15 @@ void DesignStyle::polish(QWidget* widget) {
     }
 }
 
-int DesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                           QStyleHintReturn* returnData) const {
+int TDesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
     // A menu-like popup would open at full length; the designs show 8 items and a scroll bar.
     if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                  SubControl subControl, const QWidget* widget) const {
+QRect TDesignStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl subControl, const QWidget* widget) const {
     QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     if (control == CC_GroupBox && subControl == SC_GroupBoxLabel) {
         const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
@@ -166,8 +166,8 @@ QRect DesignStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return rect;
 }
 
-void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                     QPainter* painter, const QWidget* widget) const {
+void TDesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
     if (control == CC_ComboBox) {
         // Drawn as a field like the entries beside it; the item text is drawn separately.
         if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
@@ -196,8 +196,8 @@ void DesignStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-void DesignStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const {
+void TDesignStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
     // A hidden tab that is current still gets drawn, from an empty rectangle the base style
     // widens into a fragment of a tab across the pane's edge.
     if (element == CE_TabBarTab && option->rect.isEmpty()) return;
@@ -207,8 +207,8 @@ void DesignStyle::drawControl(ControlElement element, const QStyleOption* option
 // One plain line around a transparent interior, so the parent's white shows through. Its top
 // runs through the middle of the caption's text height and stops either side of the caption,
 // so that controls placed near the top sit inside the frame.
-void DesignStyle::drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,
-                                    const QWidget* widget) const {
+void TDesignStyle::drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,
+                                     const QWidget* widget) const {
     const bool captioned = !box.text.isEmpty();
     const QRect caption = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
     const int top = captioned ? caption.top() + box.fontMetrics.height() / 2 : box.rect.top();

@@ -46,11 +46,11 @@ void applyDeclaredLook(QWidget& root);
 // the menu bar and every menu, down to the entries' right-click menus, the windows' light
 // colours and one font: a menu is a window of its own and inherits neither from the window
 // it belongs to.
-class DesignStyle : public QProxyStyle {
+class TDesignStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    explicit DesignStyle(QStyle* base);
+    explicit TDesignStyle(QStyle* base);
 
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;

@@ -6,15 +6,15 @@
 #include <QEvent>
 #include <QWidget>
 
-FontStandIns::FontStandIns() {
+TFontStandIns::TFontStandIns() {
     qApp->installEventFilter(this);
 }
 
-FontStandIns::~FontStandIns() {
+TFontStandIns::~TFontStandIns() {
     qApp->removeEventFilter(this);
 }
 
-bool FontStandIns::eventFilter(QObject* watched, QEvent* event) {
+bool TFontStandIns::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FontChange || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     QFont font = widget->font();

@@ -7,10 +7,10 @@
 // is built: the form sets the designed family on a control, and on a window before making
 // its controls, and controls lay out their text as soon as they are made or given a font.
 // The forms keep naming the designed families.
-class FontStandIns : public QObject {
+class TFontStandIns : public QObject {
 public:
-    FontStandIns();
-    ~FontStandIns() override;
+    TFontStandIns();
+    ~TFontStandIns() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

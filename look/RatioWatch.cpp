@@ -3,16 +3,16 @@
 #include <QEvent>
 #include <QWidget>
 
-void RatioWatch::watch(QWidget& widget, qreal builtFor, Follow follow) {
-    new RatioWatch(widget, builtFor, std::move(follow));
+void TRatioWatch::watch(QWidget& widget, qreal builtFor, Follow follow) {
+    new TRatioWatch(widget, builtFor, std::move(follow));
 }
 
-RatioWatch::RatioWatch(QWidget& widget, qreal builtFor, Follow follow)
+TRatioWatch::TRatioWatch(QWidget& widget, qreal builtFor, Follow follow)
     : QObject(&widget), m_widget(widget), m_ratio(builtFor), m_follow(std::move(follow)) {
     widget.installEventFilter(this);
 }
 
-bool RatioWatch::eventFilter(QObject* watched, QEvent* event) {
+bool TRatioWatch::eventFilter(QObject* watched, QEvent* event) {
     // Qt hands every widget of a window that changes screens a ScreenChangeInternal event,
     // the new ratio already in force.
     if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {

@@ -8,7 +8,7 @@ class QWidget;
 // Tells a widget's owner when the widget is to be drawn at another device pixel ratio: when
 // it is shown, and when its window moves to a screen of another ratio. Nothing is done while
 // the ratio stays the one last told, so at 1x a watch costs no more than its event filter.
-class RatioWatch : public QObject {
+class TRatioWatch : public QObject {
     Q_OBJECT
 
 public:
@@ -22,7 +22,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    RatioWatch(QWidget& widget, qreal builtFor, Follow follow);
+    TRatioWatch(QWidget& widget, qreal builtFor, Follow follow);
 
     QWidget& m_widget;
     qreal m_ratio;

@@ -38,8 +38,8 @@ QPixmap picture(const QString& name, qreal ratio) {
 }
 
 void keepSharp(QLabel& label, const QString& name) {
-    RatioWatch::watch(label, 1.0,
-                      [&label, name](qreal ratio) { label.setPixmap(picture(name, ratio)); });
+    TRatioWatch::watch(label, 1.0,
+                       [&label, name](qreal ratio) { label.setPixmap(picture(name, ratio)); });
 }
 
 } // namespace ScreenPictures

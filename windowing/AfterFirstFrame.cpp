@@ -17,17 +17,17 @@ constexpr auto FallbackDelay = 1s;
 
 } // namespace
 
-void AfterFirstFrame::cancel(QWidget& window) {
-    qDeleteAll(window.findChildren<AfterFirstFrame*>(Qt::FindDirectChildrenOnly));
+void TAfterFirstFrame::cancel(QWidget& window) {
+    qDeleteAll(window.findChildren<TAfterFirstFrame*>(Qt::FindDirectChildrenOnly));
 }
 
-void AfterFirstFrame::schedule(QWidget& window, std::function<void()> work,
-                               std::function<void()> frameShown) {
-    new AfterFirstFrame(window, std::move(work), std::move(frameShown));
+void TAfterFirstFrame::schedule(QWidget& window, std::function<void()> work,
+                                std::function<void()> frameShown) {
+    new TAfterFirstFrame(window, std::move(work), std::move(frameShown));
 }
 
-AfterFirstFrame::AfterFirstFrame(QWidget& window, std::function<void()> work,
-                                 std::function<void()> frameShown)
+TAfterFirstFrame::TAfterFirstFrame(QWidget& window, std::function<void()> work,
+                                   std::function<void()> frameShown)
     : QObject(&window), m_work(std::move(work)), m_frameShown(std::move(frameShown)),
       m_handle(window.windowHandle()), m_fallback(new QTimer(this)) {
     qApp->installEventFilter(this);
@@ -36,20 +36,20 @@ AfterFirstFrame::AfterFirstFrame(QWidget& window, std::function<void()> work,
     QAccessible::installActivationObserver(this);
     if (m_handle) m_handle->installEventFilter(this);
     m_fallback->setSingleShot(true);
-    m_fallback->callOnTimeout(this, &AfterFirstFrame::doWork);
+    m_fallback->callOnTimeout(this, &TAfterFirstFrame::doWork);
     m_fallback->start(FallbackDelay);
     if (QAccessible::isActive()) doWork();
 }
 
-AfterFirstFrame::~AfterFirstFrame() {
+TAfterFirstFrame::~TAfterFirstFrame() {
     QAccessible::removeActivationObserver(this);
 }
 
-void AfterFirstFrame::accessibilityActiveChanged(bool active) {
+void TAfterFirstFrame::accessibilityActiveChanged(bool active) {
     if (active) doWork();
 }
 
-void AfterFirstFrame::doWork() {
+void TAfterFirstFrame::doWork() {
     if (!m_work) return;
     qApp->removeEventFilter(this);
     QAccessible::removeActivationObserver(this);
@@ -60,7 +60,7 @@ void AfterFirstFrame::doWork() {
     if (!m_frameShown || !m_handle) deleteLater();
 }
 
-bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
+bool TAfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
     // The application-wide filter sees the expose too, also the one sent on below.
     if (watched == m_handle && event->type() == QEvent::Expose && !m_delivering)
         return showFrame(event);
@@ -70,7 +70,7 @@ bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // Delivers the expose as usual, which paints the window and puts the frame on screen, then
 // does the work while that expose is still being delivered.
-bool AfterFirstFrame::showFrame(QEvent* expose) {
+bool TAfterFirstFrame::showFrame(QEvent* expose) {
     m_delivering = true;
     QCoreApplication::sendEvent(m_handle, expose);
     m_delivering = false;
@@ -82,7 +82,7 @@ bool AfterFirstFrame::showFrame(QEvent* expose) {
     return true;
 }
 
-bool AfterFirstFrame::isInput(const QEvent& event) {
+bool TAfterFirstFrame::isInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

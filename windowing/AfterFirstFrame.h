@@ -15,7 +15,7 @@ class QWindow;
 // before any input is handled. Should anything come sooner (an input event anywhere in the
 // application, assistive technology starting to listen) the work is done first, before it is
 // served; a window that is never exposed gets it after a second.
-class AfterFirstFrame : public QObject, private QAccessible::ActivationObserver {
+class TAfterFirstFrame : public QObject, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
@@ -27,14 +27,14 @@ public:
     // Drops what is still scheduled for `window`: call before destroying it.
     static void cancel(QWidget& window);
 
-    ~AfterFirstFrame() override;
+    ~TAfterFirstFrame() override;
 
 protected:
     void accessibilityActiveChanged(bool active) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AfterFirstFrame(QWidget& window, std::function<void()> work, std::function<void()> frameShown);
+    TAfterFirstFrame(QWidget& window, std::function<void()> work, std::function<void()> frameShown);
 
     void doWork();
     bool showFrame(QEvent* expose);

@@ -102,7 +102,7 @@ void TestDesignFonts::widgetsOnlyHearOfTheStandIn() {
     FontWatcher window;
     FontWatcher* control = nullptr;
     {
-        const FontStandIns standIns;
+        const TFontStandIns standIns;
         QFont font(designed);
         font.setPixelSize(11);
         font.setUnderline(true);
