@@ -41,7 +41,7 @@ constexpr int ReferenceRowPixels = 13;
 
 TVelmora::TVelmora(QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<TVelmoraForms>()), m_sheetIo(*m_ui),
-      m_calculator(m_sheetIo) {
+      m_calculations(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
     setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
@@ -292,22 +292,22 @@ void TVelmora::placeOnFirstShow() {
 }
 
 void TVelmora::BoreButtonClick(QObject*) {
-    m_calculator.boreButtonClick();
+    m_calculations.boreButtonClick();
 }
 void TVelmora::CvButtonClick(QObject*) {
-    m_calculator.cvButtonClick();
+    m_calculations.cvButtonClick();
 }
 void TVelmora::ForceButtonClick(QObject*) {
-    m_calculator.forceButtonClick();
+    m_calculations.forceButtonClick();
 }
 void TVelmora::CumFlowClick(QObject*) {
-    m_calculator.cumFlowClick();
+    m_calculations.cumFlowClick();
 }
 void TVelmora::ResetClick(QObject*) {
-    m_calculator.resetClick();
+    m_calculations.resetClick();
 }
 void TVelmora::PsidButtonClick(QObject*) {
-    m_calculator.psidButtonClick();
+    m_calculations.psidButtonClick();
 }
 
 void TVelmora::Exit1Click(QObject*) {

@@ -28,7 +28,7 @@ public:
     void buildRemainingSheets();
     bool isComplete() const { return m_complete; }
 
-    const calc::CalculatorState& calculatorState() const { return m_calculator.state(); }
+    const calc::CalculatorState& calculatorState() const { return m_calculations.state(); }
 
     void BoreButtonClick(QObject* Sender);
     void CvButtonClick(QObject* Sender);
@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<TVelmoraForms> m_ui;
     TWindowSheetIo m_sheetIo;
-    calc::Calculator m_calculator;
+    calc::Calculations m_calculations;
     bool m_placed = false;
     bool m_complete = false;
 };

@@ -6,7 +6,7 @@
 
 namespace calc {
 
-void Calculator::boreButtonClick() {
+void Calculations::boreButtonClick() {
     using namespace steps;
     using namespace constants;
     CalculatorState& s = m_state;

@@ -8,9 +8,9 @@ namespace calc {
 // The click handlers of the calculations. Each reads its entries through the SheetIo, shows
 // every result as soon as it is known, and answers a non-numeric entry with an information
 // message. FloatingPointError leaves the handler for the window to report.
-class Calculator {
+class Calculations {
 public:
-    explicit Calculator(SheetIo& io) : m_io(io) {}
+    explicit Calculations(SheetIo& io) : m_io(io) {}
 
     void boreButtonClick();  // bore sheet
     void forceButtonClick(); // force sheet

@@ -7,7 +7,7 @@
 
 namespace calc {
 
-void Calculator::cvButtonClick() {
+void Calculations::cvButtonClick() {
     using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = m_state;

@@ -4,7 +4,7 @@
 
 namespace calc {
 
-void Calculator::cumFlowClick() {
+void Calculations::cumFlowClick() {
     CalculatorState& s = m_state;
     try {
         s.FlowTotal = CalcValue::fromReal(s.FlowTotal.toReal());
@@ -16,7 +16,7 @@ void Calculator::cumFlowClick() {
     }
 }
 
-void Calculator::resetClick() {
+void Calculations::resetClick() {
     m_state.FlowTotal = CalcValue::fromInteger(0);
     m_io.showResult(Field::CumCfmText, m_state.FlowTotal.displayText());
 }

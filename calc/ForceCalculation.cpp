@@ -5,7 +5,7 @@
 
 namespace calc {
 
-void Calculator::forceButtonClick() {
+void Calculations::forceButtonClick() {
     using namespace steps;
     CalculatorState& s = m_state;
     try {

@@ -8,7 +8,7 @@
 
 namespace calc {
 
-void Calculator::psidButtonClick() {
+void Calculations::psidButtonClick() {
     using namespace constants;
     using steps::currencyConstant;
     CalculatorState& s = m_state;

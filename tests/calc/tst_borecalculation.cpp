@@ -74,7 +74,7 @@ void TestBoreCalculation::results() {
 
     SeparatorScope scope(separator);
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     enter(sheet, pressure, force, safety);
     calculator.boreButtonClick();
 
@@ -117,7 +117,7 @@ void TestBoreCalculation::failures() {
     QFETCH(QString, message);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.markFields(old.toStdString());
     enter(sheet, pressure, force, safety);
 
@@ -130,7 +130,7 @@ void TestBoreCalculation::failures() {
 
 void TestBoreCalculation::stateAfterSuccess() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.boreButtonClick();
 
     const calc::CalculatorState& s = calculator.state();
@@ -145,7 +145,7 @@ void TestBoreCalculation::stateAfterSuccess() {
 
 void TestBoreCalculation::stateAfterConversionFailure() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.entries[Entry::ForceText] = "abc";
     calculator.boreButtonClick();
 
@@ -159,7 +159,7 @@ void TestBoreCalculation::stateAfterConversionFailure() {
 
 void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     enter(sheet, u"3"_s, u"64424510"_s, u"1"_s);
     QCOMPARE(failureOf([&] { calculator.boreButtonClick(); }), invalidOperation);
     // 64424510 / 3, not rounded to 2 decimals

@@ -77,7 +77,7 @@ void TestCvCalculation::results() {
 
     SeparatorScope scope(separator);
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv(changes);
     calculator.cvButtonClick();
 
@@ -123,7 +123,7 @@ void TestCvCalculation::failures() {
     QFETCH(QString, message);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.markFields(old.toStdString());
     sheet.enterCv(changes);
 
@@ -136,7 +136,7 @@ void TestCvCalculation::failures() {
 
 void TestCvCalculation::stateAfterSuccess() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv("bore=50 mm drop=0");
     calculator.cvButtonClick();
 
@@ -165,7 +165,7 @@ void TestCvCalculation::faultyEntryKeepsLaterState() {
     QFETCH(int, faulty);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
@@ -198,7 +198,7 @@ void TestCvCalculation::faultyEntryKeepsLaterState() {
 
 void TestCvCalculation::faultyDropKeepsFlow() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv("psi=80 drop=");
     calculator.cvButtonClick();
 
@@ -213,7 +213,7 @@ void TestCvCalculation::faultyDropKeepsFlow() {
 
 void TestCvCalculation::pressureOutsideBandsFirstClick() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv("psi=150");
     calculator.cvButtonClick();
 
@@ -242,7 +242,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
     QFETCH(QString, changes);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
@@ -261,7 +261,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
 
 void TestCvCalculation::zeroTimeKeepsFlow() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     sheet.enterCv("time=0 bore=1");
     QCOMPARE(failureOf([&] { calculator.cvButtonClick(); }), divisionByZero);

@@ -59,7 +59,7 @@ void TestFlowTotal::sequences() {
     SeparatorScope scope(separator);
     FakeSheet sheet;
     sheet.enterCv("cv=1");
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     QStringList shown;
     for (const QString& action : actions) {
         const QString verb = action.section(u' ', 0, 0);
@@ -79,7 +79,7 @@ void TestFlowTotal::sequences() {
 
 void TestFlowTotal::pressBeforeAnyFlow() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cumFlowClick();
     QCOMPARE(sheet.lastMessage(), noFlow);
     QCOMPARE(sheet.field(Field::CumCfmText), QStringLiteral("0"));
@@ -100,7 +100,7 @@ void TestFlowTotal::pressBeforeAnyFlow() {
 
 void TestFlowTotal::kindsOfTheTotal() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     QCOMPARE(calculator.state().FlowTotal, CalcValue());
     calculator.cvButtonClick();
     calculator.cumFlowClick();

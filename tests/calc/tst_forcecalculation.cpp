@@ -84,7 +84,7 @@ void TestForceCalculation::results() {
 
     SeparatorScope scope(separator);
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.markFields("typed by the user");
     enter(sheet, pressure, bore, rod, millimetres);
     calculator.forceButtonClick();
@@ -124,7 +124,7 @@ void TestForceCalculation::failures() {
     QFETCH(QString, message);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.markFields(old.toStdString());
     enter(sheet, pressure, bore, rod, false);
 
@@ -136,7 +136,7 @@ void TestForceCalculation::failures() {
 
 void TestForceCalculation::stateInMillimetres() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     enter(sheet, u"87"_s, u"50"_s, u"20"_s, true);
     calculator.forceButtonClick();
 
@@ -154,7 +154,7 @@ void TestForceCalculation::stateInMillimetres() {
 
 void TestForceCalculation::stateAfterConversionFailure() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.entries[Entry::RodForceText] = "";
     calculator.forceButtonClick();
 

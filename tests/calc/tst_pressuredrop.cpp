@@ -67,7 +67,7 @@ void TestPressureDrop::results() {
 
     SeparatorScope scope(separator);
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv(changes);
     calculator.psidButtonClick();
 
@@ -114,7 +114,7 @@ void TestPressureDrop::workedExamples() {
     QFETCH(QString, value);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.enterCv(changes);
     calculator.psidButtonClick();
 
@@ -163,7 +163,7 @@ void TestPressureDrop::failures() {
     QFETCH(QString, message);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     sheet.markFields(old.toStdString());
     sheet.enterCv(changes);
 
@@ -174,7 +174,7 @@ void TestPressureDrop::failures() {
 
 void TestPressureDrop::emptyCvChangesNothingElse() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
@@ -190,7 +190,7 @@ void TestPressureDrop::emptyCvChangesNothingElse() {
 
 void TestPressureDrop::faultyStrokeTime() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
 
@@ -211,7 +211,7 @@ void TestPressureDrop::faultyStrokeTime() {
 
 void TestPressureDrop::leavesCvResultsAlone() {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
     sheet.markFields(old.toStdString());
@@ -243,7 +243,7 @@ void TestPressureDrop::pressureOutsideBands() {
     QFETCH(QString, pressure);
 
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     if (afterCv) calculator.cvButtonClick();
     const calc::CalculatorState before = calculator.state();
     sheet.markFields(old.toStdString());
