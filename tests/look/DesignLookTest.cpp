@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 // The looks a design declares as dynamic properties: every one the designs use is known and
 // of its type, and one that is not is reported rather than quietly dropped.
-class TestDesignLook : public QObject {
+class DesignLookTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,7 +57,7 @@ QStringList strayDeclarations(QFile& design) {
 
 } // namespace
 
-void TestDesignLook::designsDeclareKnownProperties_data() {
+void DesignLookTest::designsDeclareKnownProperties_data() {
     QTest::addColumn<QString>("path");
     const QDir designs(QStringLiteral(DESIGNS_DIR));
     const QStringList files = designs.entryList({u"*.ui"_s}, QDir::Files, QDir::Name);
@@ -66,7 +66,7 @@ void TestDesignLook::designsDeclareKnownProperties_data() {
         QTest::newRow(qPrintable(file)) << designs.filePath(file);
 }
 
-void TestDesignLook::designsDeclareKnownProperties() {
+void DesignLookTest::designsDeclareKnownProperties() {
     QFETCH(QString, path);
     QFile design(path);
     QVERIFY2(design.open(QIODevice::ReadOnly), qPrintable(path));
@@ -74,7 +74,7 @@ void TestDesignLook::designsDeclareKnownProperties() {
     QVERIFY2(strays.isEmpty(), qPrintable(strays.join(u"; ")));
 }
 
-void TestDesignLook::declarationsAreCheckedWhenApplied_data() {
+void DesignLookTest::declarationsAreCheckedWhenApplied_data() {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("warning");
@@ -102,7 +102,7 @@ void TestDesignLook::declarationsAreCheckedWhenApplied_data() {
                                 << 9 << black;
 }
 
-void TestDesignLook::declarationsAreCheckedWhenApplied() {
+void DesignLookTest::declarationsAreCheckedWhenApplied() {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     QFETCH(QString, warning);
@@ -125,5 +125,5 @@ void TestDesignLook::declarationsAreCheckedWhenApplied() {
     QCOMPARE(caption->palette().color(QPalette::WindowText), text);
 }
 
-QTEST_MAIN(TestDesignLook)
-#include "tst_designlook.moc"
+QTEST_MAIN(DesignLookTest)
+#include "DesignLookTest.moc"

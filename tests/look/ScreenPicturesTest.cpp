@@ -1,5 +1,3 @@
-#include "controls/UrlLabel.h"
-#include "look/ScreenCursors.h"
 #include "look/ScreenPictures.h"
 
 #include <QLabel>
@@ -8,9 +6,10 @@
 #include <QWindow>
 #include <memory>
 
-// Pictures and the hand cursor at each screen's resolution, on a desktop of two screens: one
-// at 1x, one at 2x (two-screens.json, given to the offscreen platform by ctest).
-class TestScreenPictures : public QObject {
+// Pictures at each screen's resolution, on a desktop of two screens: one at 1x, one at 2x
+// (two-screens.json, given to the offscreen platform by ctest). The link's hand on the same
+// desktop is UrlLabelScreensTest's.
+class ScreenPicturesTest : public QObject {
     Q_OBJECT
 
 private:
@@ -18,7 +17,6 @@ private:
 
     std::unique_ptr<QWidget> window;
     QLabel* logo = nullptr;
-    TUrlLabel* link = nullptr;
 
     static QScreen* screen(const QString& name) {
         for (QScreen* screen : QGuiApplication::screens())
@@ -40,8 +38,6 @@ private slots:
         logo->setGeometry(8, 8, 177, 81);
         logo->setPixmap(QPixmap(ScreenPictures::Logo + QStringLiteral(".png")));
         ScreenPictures::keepSharp(*logo, ScreenPictures::Logo);
-        link = new TUrlLabel(window.get());
-        link->setGeometry(8, 100, 200, 20);
     }
 
     void cleanup() { window.reset(); }
@@ -68,33 +64,25 @@ private slots:
         QCOMPARE(picture.deviceIndependentSize().toSize(), LogoSize);
     }
 
-    // Shown on one screen, then moved to the other: the logo's picture and the hand follow
-    // the ratio of the screen the window is on.
+    // Shown on one screen, then moved to the other: the logo's picture follows the ratio of
+    // the screen the window is on.
     void followTheWindowsScreen_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("then");
         QTest::addColumn<QSize>("logoPixels");
-        QTest::addColumn<QSize>("handPixels");
-        QTest::addColumn<QPoint>("hotSpot");
-        QTest::newRow("staying at 1x")
-            << "plain"
-            << "plain" << QSize(175, 76) << QSize(32, 32) << QPoint(5, 0);
-        QTest::newRow("from 1x to 2x")
-            << "plain"
-            << "dense" << QSize(350, 152) << QSize(64, 64) << QPoint(10, 0);
-        QTest::newRow("staying at 2x")
-            << "dense"
-            << "dense" << QSize(350, 152) << QSize(64, 64) << QPoint(10, 0);
-        QTest::newRow("from 2x to 1x")
-            << "dense"
-            << "plain" << QSize(175, 76) << QSize(32, 32) << QPoint(5, 0);
+        QTest::newRow("staying at 1x") << "plain"
+                                       << "plain" << QSize(175, 76);
+        QTest::newRow("from 1x to 2x") << "plain"
+                                       << "dense" << QSize(350, 152);
+        QTest::newRow("staying at 2x") << "dense"
+                                       << "dense" << QSize(350, 152);
+        QTest::newRow("from 2x to 1x") << "dense"
+                                       << "plain" << QSize(175, 76);
     }
     void followTheWindowsScreen() {
         QFETCH(QString, first);
         QFETCH(QString, then);
         QFETCH(QSize, logoPixels);
-        QFETCH(QSize, handPixels);
-        QFETCH(QPoint, hotSpot);
         window->setScreen(screen(first));
         window->move(screen(first)->geometry().topLeft() + QPoint(100, 100));
         window->show();
@@ -105,11 +93,8 @@ private slots:
         QTRY_COMPARE(window->screen()->name(), then);
         QCOMPARE(logo->pixmap().size(), logoPixels);
         QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), LogoSize);
-        QCOMPARE(link->cursor().pixmap().size(), handPixels);
-        QCOMPARE(link->cursor().hotSpot(), hotSpot);
-        QCOMPARE(ScreenCursors::cursor(ScreenCursors::Hand).pixmap().size(), handPixels);
     }
 };
 
-QTEST_MAIN(TestScreenPictures)
-#include "tst_screenpictures.moc"
+QTEST_MAIN(ScreenPicturesTest)
+#include "ScreenPicturesTest.moc"

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestModalDialogs : public QObject {
+class ModalDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -282,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModalDialogs)
-#include "tst_modaldialogs.moc"
+QTEST_MAIN(ModalDialogsTest)
+#include "ModalDialogsTest.moc"

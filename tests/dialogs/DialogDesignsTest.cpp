@@ -43,7 +43,7 @@ QColor pixelAt(QWidget& widget, QPoint point) {
 
 } // namespace
 
-class TestDialogDesigns : public QObject {
+class DialogDesignsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -281,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogDesigns)
-#include "tst_dialogdesigns.moc"
+QTEST_MAIN(DialogDesignsTest)
+#include "DialogDesignsTest.moc"

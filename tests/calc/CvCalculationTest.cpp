@@ -18,7 +18,7 @@ const Entry inputs[] = {Entry::Psi2Text,   Entry::TempText, Entry::BoreText,
 
 } // namespace
 
-class TestCvCalculation : public QObject {
+class CvCalculationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,7 +36,7 @@ private slots:
     void zeroTimeKeepsFlow();
 };
 
-void TestCvCalculation::results_data() {
+void CvCalculationTest::results_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("volume");
@@ -71,7 +71,7 @@ void TestCvCalculation::results_data() {
     row("drop=0,0", "3,14", "0,62", "2,334", ",");
 }
 
-void TestCvCalculation::results() {
+void CvCalculationTest::results() {
     QFETCH(QString, separator);
     QFETCH(QString, changes);
 
@@ -87,7 +87,7 @@ void TestCvCalculation::results() {
     QTEST(sheet.field(Field::UserDropText), "cv");
 }
 
-void TestCvCalculation::failures_data() {
+void CvCalculationTest::failures_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
     QTest::addColumn<QString>("message");
@@ -117,7 +117,7 @@ void TestCvCalculation::failures_data() {
     row("stroke=1000000 cylinders=5 time=0.0001", invalidOperation, u""_s, u"15700000"_s, old);
 }
 
-void TestCvCalculation::failures() {
+void CvCalculationTest::failures() {
     QFETCH(QString, changes);
     QFETCH(QString, failure);
     QFETCH(QString, message);
@@ -134,7 +134,7 @@ void TestCvCalculation::failures() {
     QCOMPARE(sheet.field(Field::UserDropText), old);
 }
 
-void TestCvCalculation::stateAfterSuccess() {
+void CvCalculationTest::stateAfterSuccess() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     sheet.enterCv("bore=50 mm drop=0");
@@ -155,13 +155,13 @@ void TestCvCalculation::stateAfterSuccess() {
     QCOMPARE(s.CvFactor.kind(), CalcValue::Kind::Real);
 }
 
-void TestCvCalculation::faultyEntryKeepsLaterState_data() {
+void CvCalculationTest::faultyEntryKeepsLaterState_data() {
     QTest::addColumn<int>("faulty");
     for (int i = 0; i < 6; ++i)
         QTest::addRow("entry %d", i) << i;
 }
 
-void TestCvCalculation::faultyEntryKeepsLaterState() {
+void CvCalculationTest::faultyEntryKeepsLaterState() {
     QFETCH(int, faulty);
 
     FakeSheet sheet;
@@ -196,7 +196,7 @@ void TestCvCalculation::faultyEntryKeepsLaterState() {
     QCOMPARE(sheet.field(Field::CfmText), old);
 }
 
-void TestCvCalculation::faultyDropKeepsFlow() {
+void CvCalculationTest::faultyDropKeepsFlow() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     sheet.enterCv("psi=80 drop=");
@@ -211,7 +211,7 @@ void TestCvCalculation::faultyDropKeepsFlow() {
     QCOMPARE(s.CvFactor, CalcValue());
 }
 
-void TestCvCalculation::pressureOutsideBandsFirstClick() {
+void CvCalculationTest::pressureOutsideBandsFirstClick() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     sheet.enterCv("psi=150");
@@ -226,7 +226,7 @@ void TestCvCalculation::pressureOutsideBandsFirstClick() {
     QCOMPARE(calculator.state().CvFlow, CalcValue());
 }
 
-void TestCvCalculation::pressureOutsideBandsAfterSuccess_data() {
+void CvCalculationTest::pressureOutsideBandsAfterSuccess_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("volume");
 
@@ -238,7 +238,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess_data() {
     row("psi=-0.01 bore=1", "0.78");
 }
 
-void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
+void CvCalculationTest::pressureOutsideBandsAfterSuccess() {
     QFETCH(QString, changes);
 
     FakeSheet sheet;
@@ -259,7 +259,7 @@ void TestCvCalculation::pressureOutsideBandsAfterSuccess() {
     QCOMPARE(s.CvFactor, before.CvFactor);
 }
 
-void TestCvCalculation::zeroTimeKeepsFlow() {
+void CvCalculationTest::zeroTimeKeepsFlow() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
@@ -269,5 +269,5 @@ void TestCvCalculation::zeroTimeKeepsFlow() {
     QCOMPARE(calculator.state().CvFlow, CalcValue::fromReal(0.62L));
 }
 
-QTEST_APPLESS_MAIN(TestCvCalculation)
-#include "tst_cvcalculation.moc"
+QTEST_APPLESS_MAIN(CvCalculationTest)
+#include "CvCalculationTest.moc"

@@ -17,7 +17,7 @@ const QString cvRequired =
 
 } // namespace
 
-class TestPressureDrop : public QObject {
+class PressureDropTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     void pressureOutsideBands();
 };
 
-void TestPressureDrop::results_data() {
+void PressureDropTest::results_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("drop");
@@ -60,7 +60,7 @@ void TestPressureDrop::results_data() {
     row(",", "cv=10,0", "0,00");
 }
 
-void TestPressureDrop::results() {
+void PressureDropTest::results() {
     QFETCH(QString, separator);
     QFETCH(QString, changes);
     QFETCH(QString, drop);
@@ -76,7 +76,7 @@ void TestPressureDrop::results() {
     QCOMPARE(calculator.state().PsidResult, CalcValue::fromText(drop.toStdString()));
 }
 
-void TestPressureDrop::workedExamples_data() {
+void PressureDropTest::workedExamples_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("value"); // a state value, by its name
     QTest::addColumn<QString>("shown"); // the value shown with 15 digits
@@ -109,7 +109,7 @@ void TestPressureDrop::workedExamples_data() {
     row(b, "PsidResult", "5.57");
 }
 
-void TestPressureDrop::workedExamples() {
+void PressureDropTest::workedExamples() {
     QFETCH(QString, changes);
     QFETCH(QString, value);
 
@@ -138,7 +138,7 @@ void TestPressureDrop::workedExamples() {
     QCOMPARE(s.PsidValveCv.kind(), CalcValue::Kind::Real);
 }
 
-void TestPressureDrop::failures_data() {
+void PressureDropTest::failures_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("failure"); // floating-point message, or "" with a message box
     QTest::addColumn<QString>("message");
@@ -157,7 +157,7 @@ void TestPressureDrop::failures_data() {
     row("cv=0.1 stroke=10000000", invalidOperation, u""_s); // volume beyond the rounding step
 }
 
-void TestPressureDrop::failures() {
+void PressureDropTest::failures() {
     QFETCH(QString, changes);
     QFETCH(QString, failure);
     QFETCH(QString, message);
@@ -172,7 +172,7 @@ void TestPressureDrop::failures() {
     QCOMPARE(sheet.field(Field::PsidEdit), old);
 }
 
-void TestPressureDrop::emptyCvChangesNothingElse() {
+void PressureDropTest::emptyCvChangesNothingElse() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
@@ -188,7 +188,7 @@ void TestPressureDrop::emptyCvChangesNothingElse() {
     QCOMPARE(s.PsidDrop, CalcValue());
 }
 
-void TestPressureDrop::faultyStrokeTime() {
+void PressureDropTest::faultyStrokeTime() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
@@ -209,7 +209,7 @@ void TestPressureDrop::faultyStrokeTime() {
     QCOMPARE(s.CvFlow, before.CvFlow);
 }
 
-void TestPressureDrop::leavesCvResultsAlone() {
+void PressureDropTest::leavesCvResultsAlone() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.cvButtonClick();
@@ -229,7 +229,7 @@ void TestPressureDrop::leavesCvResultsAlone() {
     QCOMPARE(s.CvFlow, CalcValue::fromReal(10.63L));
 }
 
-void TestPressureDrop::pressureOutsideBands_data() {
+void PressureDropTest::pressureOutsideBands_data() {
     QTest::addColumn<bool>("afterCv");
     QTest::addColumn<QString>("pressure");
 
@@ -238,7 +238,7 @@ void TestPressureDrop::pressureOutsideBands_data() {
     QTest::newRow("-14.7 psi after a Cv click at 60 psi") << true << "-14.7";
 }
 
-void TestPressureDrop::pressureOutsideBands() {
+void PressureDropTest::pressureOutsideBands() {
     QFETCH(bool, afterCv);
     QFETCH(QString, pressure);
 
@@ -262,5 +262,5 @@ void TestPressureDrop::pressureOutsideBands() {
     QCOMPARE(s.PsidScaledFlow, CalcValue());
 }
 
-QTEST_APPLESS_MAIN(TestPressureDrop)
-#include "tst_pressuredrop.moc"
+QTEST_APPLESS_MAIN(PressureDropTest)
+#include "PressureDropTest.moc"

@@ -19,7 +19,7 @@ void enter(FakeSheet& sheet, const QString& pressure, const QString& force, cons
 }
 } // namespace
 
-class TestBoreCalculation : public QObject {
+class BoreCalculationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
     void rangeFailureKeepsUnroundedArea();
 };
 
-void TestBoreCalculation::results_data() {
+void BoreCalculationTest::results_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("force");
@@ -66,7 +66,7 @@ void TestBoreCalculation::results_data() {
     row(",", "6", "100,0", "1", "16,67", "4,61", "117");
 }
 
-void TestBoreCalculation::results() {
+void BoreCalculationTest::results() {
     QFETCH(QString, separator);
     QFETCH(QString, pressure);
     QFETCH(QString, force);
@@ -84,7 +84,7 @@ void TestBoreCalculation::results() {
     QTEST(sheet.field(Field::BoreMMText), "millimetres");
 }
 
-void TestBoreCalculation::failures_data() {
+void BoreCalculationTest::failures_data() {
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("force");
     QTest::addColumn<QString>("safety");
@@ -109,7 +109,7 @@ void TestBoreCalculation::failures_data() {
     row("pressure with unit", u"60 psi"_s, u"100"_s, u"1.5"_s, u""_s, numericOnly, old, old);
 }
 
-void TestBoreCalculation::failures() {
+void BoreCalculationTest::failures() {
     QFETCH(QString, pressure);
     QFETCH(QString, force);
     QFETCH(QString, safety);
@@ -128,7 +128,7 @@ void TestBoreCalculation::failures() {
     QCOMPARE(sheet.field(Field::BoreMMText), old);
 }
 
-void TestBoreCalculation::stateAfterSuccess() {
+void BoreCalculationTest::stateAfterSuccess() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.boreButtonClick();
@@ -143,7 +143,7 @@ void TestBoreCalculation::stateAfterSuccess() {
     QCOMPARE(s.BoreMillimeters, CalcValue::fromReal(45));
 }
 
-void TestBoreCalculation::stateAfterConversionFailure() {
+void BoreCalculationTest::stateAfterConversionFailure() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     sheet.entries[Entry::ForceText] = "abc";
@@ -157,7 +157,7 @@ void TestBoreCalculation::stateAfterConversionFailure() {
     QCOMPARE(sheet.messages.size(), std::size_t(1));
 }
 
-void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
+void BoreCalculationTest::rangeFailureKeepsUnroundedArea() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     enter(sheet, u"3"_s, u"64424510"_s, u"1"_s);
@@ -166,5 +166,5 @@ void TestBoreCalculation::rangeFailureKeepsUnroundedArea() {
     QCOMPARE(calculator.state().BoreArea, CalcValue::fromReal(21474836.666666668));
 }
 
-QTEST_APPLESS_MAIN(TestBoreCalculation)
-#include "tst_borecalculation.moc"
+QTEST_APPLESS_MAIN(BoreCalculationTest)
+#include "BoreCalculationTest.moc"

@@ -16,7 +16,7 @@ const QString noFlow =
     QStringLiteral("Please enter numeric values only. Zero is not a valid entry.");
 } // namespace
 
-class TestFlowTotal : public QObject {
+class FlowTotalTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void kindsOfTheTotal();
 };
 
-void TestFlowTotal::sequences_data() {
+void FlowTotalTest::sequences_data() {
     QTest::addColumn<QString>("separator");
     // "cv" clicks "Get Cv Factor", "cv stroke=x" does so after setting entries, "+" presses
     // "Total System SCFM", "reset" presses "Reset Total SCFM".
@@ -51,7 +51,7 @@ void TestFlowTotal::sequences_data() {
     row(".", "cv; +; psid psi=90 temp=68 bore=2.5 stroke=6 time=0.75; +", "0.62 11.25");
 }
 
-void TestFlowTotal::sequences() {
+void FlowTotalTest::sequences() {
     QFETCH(QString, separator);
     QFETCH(QStringList, actions);
     QFETCH(QStringList, totals);
@@ -77,7 +77,7 @@ void TestFlowTotal::sequences() {
     QCOMPARE(shown, totals);
 }
 
-void TestFlowTotal::pressBeforeAnyFlow() {
+void FlowTotalTest::pressBeforeAnyFlow() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     calculator.cumFlowClick();
@@ -98,7 +98,7 @@ void TestFlowTotal::pressBeforeAnyFlow() {
     QCOMPARE(sheet.lastMessage(), noFlow);
 }
 
-void TestFlowTotal::kindsOfTheTotal() {
+void FlowTotalTest::kindsOfTheTotal() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     QCOMPARE(calculator.state().FlowTotal, CalcValue());
@@ -114,5 +114,5 @@ void TestFlowTotal::kindsOfTheTotal() {
     QVERIFY(sheet.messages.empty());
 }
 
-QTEST_APPLESS_MAIN(TestFlowTotal)
-#include "tst_flowtotal.moc"
+QTEST_APPLESS_MAIN(FlowTotalTest)
+#include "FlowTotalTest.moc"

@@ -8,7 +8,7 @@
 // The fuzz properties on every seed input, then on inputs drawn from a seeded generator, so
 // that the ordinary and the sanitizer builds check them too. NUMBER_FUZZ_SEED and
 // NUMBER_FUZZ_RUNS change the seed and the count; a failure prints the seed to rerun it.
-class TestNumberFuzz : public QObject {
+class NumberFuzzTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -124,7 +124,7 @@ private:
 
 } // namespace
 
-void TestNumberFuzz::seedInputs_data() {
+void NumberFuzzTest::seedInputs_data() {
     QTest::addColumn<QString>("path");
     const QStringList files = seedFiles();
     QVERIFY(!files.isEmpty());
@@ -132,13 +132,13 @@ void TestNumberFuzz::seedInputs_data() {
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
 }
 
-void TestNumberFuzz::seedInputs() {
+void NumberFuzzTest::seedInputs() {
     QFETCH(QString, path);
     const std::string broken = fuzz::checkInput(contentsOf(path), fuzz::Operands::AllKinds);
     QVERIFY2(broken.empty(), broken.c_str());
 }
 
-void TestNumberFuzz::generatedInputs() {
+void NumberFuzzTest::generatedInputs() {
     const quint64 seed = environmentNumber("NUMBER_FUZZ_SEED", 20240611);
     const quint64 runs = environmentNumber("NUMBER_FUZZ_RUNS", 10000);
     std::vector<std::string> seeds;
@@ -160,5 +160,5 @@ void TestNumberFuzz::generatedInputs() {
           static_cast<unsigned long long>(fuzz::operationsRun() - operationsBefore));
 }
 
-QTEST_APPLESS_MAIN(TestNumberFuzz)
-#include "tst_numberfuzz.moc"
+QTEST_APPLESS_MAIN(NumberFuzzTest)
+#include "NumberFuzzTest.moc"

@@ -7,7 +7,7 @@
 
 // The offscreen platform gives windows an 800 x 800 screen and a frame of 2 pixels a side,
 // which, as with a window manager, is known only once a window has been shown.
-class TestWindowPlacement : public QObject {
+class WindowPlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowPlacement)
-#include "tst_windowplacement.moc"
+QTEST_MAIN(WindowPlacementTest)
+#include "WindowPlacementTest.moc"

@@ -1,4 +1,5 @@
 #include "controls/UrlLabel.h"
+
 #include "look/ScreenCursors.h"
 #include "support/OpenedUrls.h"
 
@@ -16,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestUrlLabel : public QObject {
+class UrlLabelTest : public QObject {
     Q_OBJECT
 
 private:
@@ -278,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUrlLabel)
-#include "tst_urllabel.moc"
+QTEST_MAIN(UrlLabelTest)
+#include "UrlLabelTest.moc"

@@ -21,7 +21,7 @@ void enter(FakeSheet& sheet, const QString& pressure, const QString& bore, const
 }
 } // namespace
 
-class TestForceCalculation : public QObject {
+class ForceCalculationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,7 +33,7 @@ private slots:
     void stateAfterConversionFailure();
 };
 
-void TestForceCalculation::results_data() {
+void ForceCalculationTest::results_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("bore");
@@ -75,7 +75,7 @@ void TestForceCalculation::results_data() {
     row(",", "87", "50", "20", true, "264,64", "222,3");
 }
 
-void TestForceCalculation::results() {
+void ForceCalculationTest::results() {
     QFETCH(QString, separator);
     QFETCH(QString, pressure);
     QFETCH(QString, bore);
@@ -94,7 +94,7 @@ void TestForceCalculation::results() {
     QTEST(sheet.field(Field::PullForce), "pull");
 }
 
-void TestForceCalculation::failures_data() {
+void ForceCalculationTest::failures_data() {
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("bore");
     QTest::addColumn<QString>("rod");
@@ -116,7 +116,7 @@ void TestForceCalculation::failures_data() {
     row("letters in the bore", u"60"_s, u"2 in"_s, u"1"_s, u""_s, numericOnly, old);
 }
 
-void TestForceCalculation::failures() {
+void ForceCalculationTest::failures() {
     QFETCH(QString, pressure);
     QFETCH(QString, bore);
     QFETCH(QString, rod);
@@ -134,7 +134,7 @@ void TestForceCalculation::failures() {
     QCOMPARE(sheet.field(Field::PullForce), old);
 }
 
-void TestForceCalculation::stateInMillimetres() {
+void ForceCalculationTest::stateInMillimetres() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     enter(sheet, u"87"_s, u"50"_s, u"20"_s, true);
@@ -152,7 +152,7 @@ void TestForceCalculation::stateInMillimetres() {
     QCOMPARE(q(s.ForcePull.displayText()), QStringLiteral("222.3"));
 }
 
-void TestForceCalculation::stateAfterConversionFailure() {
+void ForceCalculationTest::stateAfterConversionFailure() {
     FakeSheet sheet;
     calc::Calculations calculator(sheet);
     sheet.entries[Entry::RodForceText] = "";
@@ -165,5 +165,5 @@ void TestForceCalculation::stateAfterConversionFailure() {
     QCOMPARE(s.ForcePistonArea, CalcValue());
 }
 
-QTEST_APPLESS_MAIN(TestForceCalculation)
-#include "tst_forcecalculation.moc"
+QTEST_APPLESS_MAIN(ForceCalculationTest)
+#include "ForceCalculationTest.moc"

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 using namespace calctest;
 
-class TestNumberText : public QObject {
+class NumberTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,7 +32,7 @@ private slots:
     void twoDecimalsText();
 };
 
-void TestNumberText::numberFromText_data() {
+void NumberTextTest::numberFromText_data() {
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
@@ -92,7 +92,7 @@ void TestNumberText::numberFromText_data() {
     reject("too large for a double", ".", u"1"_s + QString(309, u'0'));
 }
 
-void TestNumberText::numberFromText() {
+void NumberTextTest::numberFromText() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
@@ -105,7 +105,7 @@ void TestNumberText::numberFromText() {
     QCOMPARE(exact(value), exact(expected));
 }
 
-void TestNumberText::veryLongTexts() {
+void NumberTextTest::veryLongTexts() {
     const std::string nines(10000, '9');
     QCOMPARE(failureOf([&] { calc::numberFromText(nines); }), QStringLiteral("conversion"));
     QCOMPARE(exact(calc::numberFromText("0." + std::string(10000, '0') + "1")), exact(0.0));
@@ -115,7 +115,7 @@ void TestNumberText::veryLongTexts() {
 
 // Whatever the display writes for a number of up to 15 digits is read as that number again,
 // the exponent forms included.
-void TestNumberText::shownNumbersReadBack_data() {
+void NumberTextTest::shownNumbersReadBack_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     for (const char* separator : {".", ","}) {
@@ -131,7 +131,7 @@ void TestNumberText::shownNumbersReadBack_data() {
     }
 }
 
-void TestNumberText::shownNumbersReadBack() {
+void NumberTextTest::shownNumbersReadBack() {
     QFETCH(double, value);
     QFETCH(QString, separator);
     SeparatorScope scope(separator);
@@ -141,7 +141,7 @@ void TestNumberText::shownNumbersReadBack() {
     QCOMPARE(exact(back), exact(value));
 }
 
-void TestNumberText::ignoresGlobalLocale() {
+void NumberTextTest::ignoresGlobalLocale() {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     // scripts/deps generates de_DE.UTF-8; without it this test would prove nothing.
@@ -154,7 +154,7 @@ void TestNumberText::ignoresGlobalLocale() {
     QCOMPARE(q(shown), QStringLiteral("188.4"));
 }
 
-void TestNumberText::currencyCountFromText_data() {
+void NumberTextTest::currencyCountFromText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<bool>("accepted");
@@ -180,7 +180,7 @@ void TestNumberText::currencyCountFromText_data() {
     QTest::newRow("empty") << "" << qint64(0) << false;
 }
 
-void TestNumberText::currencyCountFromText() {
+void NumberTextTest::currencyCountFromText() {
     QFETCH(QString, text);
     QFETCH(qint64, count);
     QFETCH(bool, accepted);
@@ -191,7 +191,7 @@ void TestNumberText::currencyCountFromText() {
     QCOMPARE(result, count);
 }
 
-void TestNumberText::realText_data() {
+void NumberTextTest::realText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
@@ -218,7 +218,7 @@ void TestNumberText::realText_data() {
     row("below 1E-5, comma", -0.0000015, ",", "-1,5E-6");
 }
 
-void TestNumberText::realText() {
+void NumberTextTest::realText() {
     QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, shown);
@@ -227,7 +227,7 @@ void TestNumberText::realText() {
     QCOMPARE(q(calc::realText(value)), shown);
 }
 
-void TestNumberText::currencyText_data() {
+void NumberTextTest::currencyText_data() {
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QString>("shown");
 
@@ -239,13 +239,13 @@ void TestNumberText::currencyText_data() {
     QTest::newRow("smallest") << qint64(INT64_MIN) << "-922337203685477.5808";
 }
 
-void TestNumberText::currencyText() {
+void NumberTextTest::currencyText() {
     QFETCH(qint64, count);
     QFETCH(QString, shown);
     QCOMPARE(q(calc::currencyText(count)), shown);
 }
 
-void TestNumberText::generalNumberText_data() {
+void NumberTextTest::generalNumberText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
@@ -267,7 +267,7 @@ void TestNumberText::generalNumberText_data() {
     row("zero", 0.0, ".", "0");
 }
 
-void TestNumberText::generalNumberText() {
+void NumberTextTest::generalNumberText() {
     QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, text);
@@ -276,7 +276,7 @@ void TestNumberText::generalNumberText() {
     QCOMPARE(q(calc::generalNumberText(value)), text);
 }
 
-void TestNumberText::generalTextReadsBack() {
+void NumberTextTest::generalTextReadsBack() {
     SeparatorScope scope(u","_s);
     QCOMPARE(exact(calc::numberFromGeneralText("5,4478E-5")), exact(5.4478e-5));
     QCOMPARE(exact(calc::numberFromGeneralText("1E+15")), exact(1e15));
@@ -287,7 +287,7 @@ void TestNumberText::generalTextReadsBack() {
     QCOMPARE(exact(calc::numberFromGeneralText("1E-999")), exact(0.0));
 }
 
-void TestNumberText::twoDecimalsText_data() {
+void NumberTextTest::twoDecimalsText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
@@ -311,7 +311,7 @@ void TestNumberText::twoDecimalsText_data() {
     row("1E+18 and up", 1.5e18, ".", "1.5E+18");
 }
 
-void TestNumberText::twoDecimalsText() {
+void NumberTextTest::twoDecimalsText() {
     QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, text);
@@ -320,5 +320,5 @@ void TestNumberText::twoDecimalsText() {
     QCOMPARE(q(calc::twoDecimalsText(value)), text);
 }
 
-QTEST_APPLESS_MAIN(TestNumberText)
-#include "tst_numbertext.moc"
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "NumberTextTest.moc"

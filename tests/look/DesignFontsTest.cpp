@@ -1,4 +1,5 @@
 #include "look/DesignFonts.h"
+
 #include "look/FontStandIns.h"
 
 #include <QFontDatabase>
@@ -27,7 +28,7 @@ protected:
 
 // The family the program asks for where a design names one, and the point at which a widget
 // given a designed font is told of it.
-class TestDesignFonts : public QObject {
+class DesignFontsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,7 +38,7 @@ private slots:
     void widgetsOnlyHearOfTheStandIn();
 };
 
-void TestDesignFonts::familyToAsk_data() {
+void DesignFontsTest::familyToAsk_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("asked");
@@ -77,14 +78,14 @@ void TestDesignFonts::familyToAsk_data() {
     QTest::newRow("no family") << QString() << QStringList{u"Liberation Sans"_s} << QString();
 }
 
-void TestDesignFonts::familyToAsk() {
+void DesignFontsTest::familyToAsk() {
     QFETCH(QString, family);
     QFETCH(QStringList, installed);
     QFETCH(QString, asked);
     QCOMPARE(DesignFonts::familyToAsk(family, installed), asked);
 }
 
-void TestDesignFonts::widgetsOnlyHearOfTheStandIn_data() {
+void DesignFontsTest::widgetsOnlyHearOfTheStandIn_data() {
     QTest::addColumn<QString>("designed");
     QTest::addColumn<QString>("standIn");
     QTest::newRow("sans") << u"MS Sans Serif"_s << u"Liberation Sans"_s;
@@ -93,7 +94,7 @@ void TestDesignFonts::widgetsOnlyHearOfTheStandIn_data() {
 
 // A form sets the designed family on a window before it makes the window's controls, and a
 // control lays out its text as soon as it is told of a font.
-void TestDesignFonts::widgetsOnlyHearOfTheStandIn() {
+void DesignFontsTest::widgetsOnlyHearOfTheStandIn() {
     QFETCH(QString, designed);
     QFETCH(QString, standIn);
     if (QFontDatabase::hasFamily(designed) || !QFontDatabase::hasFamily(standIn))
@@ -120,5 +121,5 @@ void TestDesignFonts::widgetsOnlyHearOfTheStandIn() {
     QCOMPARE(window.font().family(), designed);
 }
 
-QTEST_MAIN(TestDesignFonts)
-#include "tst_designfonts.moc"
+QTEST_MAIN(DesignFontsTest)
+#include "DesignFontsTest.moc"

@@ -42,7 +42,7 @@ CalcValue apply(QChar operation, const CalcValue& left, const CalcValue& right) 
 
 } // namespace
 
-class TestCalcValue : public QObject {
+class CalcValueTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
     void squareRoot();
 };
 
-void TestCalcValue::failureTypes() {
+void CalcValueTest::failureTypes() {
     static_assert(std::is_base_of_v<std::runtime_error, calc::ConversionError>);
     static_assert(std::is_base_of_v<std::runtime_error, calc::FloatingPointError>);
     using Fault = calc::FloatingPointError::Fault;
@@ -77,7 +77,7 @@ void TestCalcValue::failureTypes() {
     QCOMPARE(QString::fromUtf8(calc::FloatingPointError(Fault::Overflow).what()), overflow);
 }
 
-void TestCalcValue::toRealOfEachKind() {
+void CalcValueTest::toRealOfEachKind() {
     QCOMPARE(CalcValue().toReal(), 0.0L);
     QCOMPARE(exact(integer(-7).toReal()), exact(-7.0L));
     QCOMPARE(exact(real(1.5).toReal()), exact(1.5L));
@@ -86,7 +86,7 @@ void TestCalcValue::toRealOfEachKind() {
     QCOMPARE(failureOf([] { text("abc").toReal(); }), QStringLiteral("conversion"));
 }
 
-void TestCalcValue::arithmetic_data() {
+void CalcValueTest::arithmetic_data() {
     QTest::addColumn<CalcValue>("left");
     QTest::addColumn<QChar>("operation");
     QTest::addColumn<CalcValue>("right");
@@ -142,7 +142,7 @@ void TestCalcValue::arithmetic_data() {
     failing("currency beyond 64 bits", real(1e15), '*', currency(100000000), invalidOperation);
 }
 
-void TestCalcValue::arithmetic() {
+void CalcValueTest::arithmetic() {
     QFETCH(CalcValue, left);
     QFETCH(QChar, operation);
     QFETCH(CalcValue, right);
@@ -158,7 +158,7 @@ void TestCalcValue::arithmetic() {
     }
 }
 
-void TestCalcValue::compare_data() {
+void CalcValueTest::compare_data() {
     QTest::addColumn<CalcValue>("left");
     QTest::addColumn<CalcValue>("right");
     QTest::addColumn<int>("expected"); // -1, 0, 1; 2 for the conversion failure
@@ -177,7 +177,7 @@ void TestCalcValue::compare_data() {
     QTest::newRow("non-numeric text vs integer") << text("abc") << integer(0) << 2;
 }
 
-void TestCalcValue::compare() {
+void CalcValueTest::compare() {
     QFETCH(CalcValue, left);
     QFETCH(CalcValue, right);
     QFETCH(int, expected);
@@ -191,7 +191,7 @@ void TestCalcValue::compare() {
     QCOMPARE(outcome, expected);
 }
 
-void TestCalcValue::round_data() {
+void CalcValueTest::round_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("failure");
@@ -208,7 +208,7 @@ void TestCalcValue::round_data() {
     QTest::newRow("-2147483649") << -2147483649.0 << 0 << invalidOperation;
 }
 
-void TestCalcValue::round() {
+void CalcValueTest::round() {
     QFETCH(double, value);
     QFETCH(int, expected);
     QFETCH(QString, failure);
@@ -218,7 +218,7 @@ void TestCalcValue::round() {
     QCOMPARE(result, expected);
 }
 
-void TestCalcValue::roundingStep_data() {
+void CalcValueTest::roundingStep_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("shown");
@@ -247,7 +247,7 @@ void TestCalcValue::roundingStep_data() {
     QTest::newRow("2147483.648 out of range (3)") << 2147483.648 << 3 << "" << invalidOperation;
 }
 
-void TestCalcValue::roundingStep() {
+void CalcValueTest::roundingStep() {
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, shown);
@@ -267,13 +267,13 @@ void TestCalcValue::roundingStep() {
     }
 }
 
-void TestCalcValue::failedRoundingStepKeepsValue() {
+void CalcValueTest::failedRoundingStepKeepsValue() {
     CalcValue v = real(21474836.48);
     QCOMPARE(failureOf([&] { calc::roundTo2Decimals(v); }), invalidOperation);
     QCOMPARE(v, real(21474836.48));
 }
 
-void TestCalcValue::roundingStepUnitIsExtended_data() {
+void CalcValueTest::roundingStepUnitIsExtended_data() {
     QTest::addColumn<double>("value");
     // N times the extended 0.01 lands on the double nearest N / 100 here; N times the double
     // 0.01 would not.
@@ -281,14 +281,14 @@ void TestCalcValue::roundingStepUnitIsExtended_data() {
         QTest::newRow(qPrintable(QString::number(value))) << value;
 }
 
-void TestCalcValue::roundingStepUnitIsExtended() {
+void CalcValueTest::roundingStepUnitIsExtended() {
     QFETCH(double, value);
     CalcValue v = real(value);
     calc::roundTo2Decimals(v);
     QCOMPARE(exact(v.real()), exact(value));
 }
 
-void TestCalcValue::currencyFromCount_data() {
+void CalcValueTest::currencyFromCount_data() {
     QTest::addColumn<double>("count");
     QTest::addColumn<qint64>("expected");
     QTest::addColumn<QString>("failure");
@@ -301,7 +301,7 @@ void TestCalcValue::currencyFromCount_data() {
     QTest::newRow("-2^63") << -9223372036854775808.0 << qint64(INT64_MIN) << QString();
 }
 
-void TestCalcValue::currencyFromCount() {
+void CalcValueTest::currencyFromCount() {
     QFETCH(double, count);
     QFETCH(qint64, expected);
     QFETCH(QString, failure);
@@ -311,7 +311,7 @@ void TestCalcValue::currencyFromCount() {
     if (failure.isEmpty()) QCOMPARE(v.currencyCount(), expected);
 }
 
-void TestCalcValue::displayOfEachKind_data() {
+void CalcValueTest::displayOfEachKind_data() {
     QTest::addColumn<CalcValue>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
@@ -333,7 +333,7 @@ void TestCalcValue::displayOfEachKind_data() {
     row("text as itself", text("1.5 x"), ",", "1.5 x");
 }
 
-void TestCalcValue::displayOfEachKind() {
+void CalcValueTest::displayOfEachKind() {
     QFETCH(CalcValue, value);
     QFETCH(QString, separator);
     QFETCH(QString, shown);
@@ -342,11 +342,11 @@ void TestCalcValue::displayOfEachKind() {
     QCOMPARE(q(value.displayText()), shown);
 }
 
-void TestCalcValue::squareRoot() {
+void CalcValueTest::squareRoot() {
     QCOMPARE(calc::squareRoot(real(4)), real(2));
     QCOMPARE(calc::squareRoot(real(-0.0)).kind(), Kind::Real);
     QCOMPARE(failureOf([] { calc::squareRoot(real(-1)); }), invalidOperation);
 }
 
-QTEST_APPLESS_MAIN(TestCalcValue)
-#include "tst_calcvalue.moc"
+QTEST_APPLESS_MAIN(CalcValueTest)
+#include "CalcValueTest.moc"
