@@ -1,16 +1,8 @@
 #include "controls/accessible/GroupBoxAccessible.h"
 
+#include "controls/accessible/AccessMark.h"
+
 #include <QGroupBox>
-
-namespace {
-
-QString withoutAccessMark(QString caption) {
-    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove(u'&')
-        .replace(u'\x01', u'&');
-}
-
-} // namespace
 
 TGroupBoxAccessible::TGroupBoxAccessible(QGroupBox* box)
     : QAccessibleWidget(box, QAccessible::Grouping) {}

@@ -1,20 +1,8 @@
 #include "controls/accessible/SheetTabAccessible.h"
 
+#include "controls/accessible/AccessMark.h"
+
 #include <QTabBar>
-
-namespace {
-
-// A caption as it is heard: without the '&' that marks its access key ("&&" is one '&').
-QString withoutAccessMark(const QString& caption) {
-    QString heard;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
-        heard += caption[i];
-    }
-    return heard;
-}
-
-} // namespace
 
 TSheetTabAccessible::TSheetTabAccessible(QTabBar* row, int index) : m_row(row), m_index(index) {}
 
