@@ -51,12 +51,11 @@ TVelmora::TVelmora(QWidget* parent)
     // is not loaded for that alone.
     const QFont desktopFont = QGuiApplication::font();
     QGuiApplication::setFont(font());
-    const TFontStandIns standIns;
-    m_ui->Ui::TVelmora::setupUi(this);
+    buildForm<Ui::TVelmora>(*m_ui, this);
     // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
-    m_ui->Ui::ClientAreaForm::setupUi(m_ui->ClientArea);
-    m_ui->Ui::BoreSheetForm::setupUi(m_ui->BoreSheet);
+    buildForm<Ui::ClientAreaForm>(*m_ui, m_ui->ClientArea);
+    buildForm<Ui::BoreSheetForm>(*m_ui, m_ui->BoreSheet);
     QGuiApplication::setFont(desktopFont);
     applyFrameDesign();
 }
@@ -64,10 +63,9 @@ TVelmora::TVelmora(QWidget* parent)
 void TVelmora::buildRemainingSheets() {
     if (m_complete) return;
     m_complete = true;
-    const TFontStandIns standIns;
-    m_ui->Ui::ForceSheetForm::setupUi(m_ui->ForceSheet);
-    m_ui->Ui::CvSheetForm::setupUi(m_ui->CvSheet);
-    m_ui->Ui::InformationSheetForm::setupUi(m_ui->TabSheet1);
+    buildForm<Ui::ForceSheetForm>(*m_ui, m_ui->ForceSheet);
+    buildForm<Ui::CvSheetForm>(*m_ui, m_ui->CvSheet);
+    buildForm<Ui::InformationSheetForm>(*m_ui, m_ui->TabSheet1);
     applyRemainingDesign();
     wireHandlers();
 }

@@ -5,8 +5,7 @@
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
-    const TFontStandIns standIns;
-    m_ui->setupUi(this);
+    buildForm(*m_ui, this);
     finishDesign();
 }
 

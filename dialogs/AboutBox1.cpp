@@ -6,8 +6,7 @@
 
 TAboutBox1::TAboutBox1(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox1>()) {
-    const TFontStandIns standIns;
-    m_ui->setupUi(this);
+    buildForm(*m_ui, this);
     ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
     finishDesign();
 }

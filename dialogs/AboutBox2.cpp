@@ -7,8 +7,7 @@
 
 TAboutBox2::TAboutBox2(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox2>()) {
-    const TFontStandIns standIns;
-    m_ui->setupUi(this);
+    buildForm(*m_ui, this);
     m_ui->Memo1->installEventFilter(this);
     finishDesign();
 }

@@ -14,3 +14,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Builds `form` on `host` with the stand-ins in place. Every form of the program is built
+// through here, so a new one cannot go without them (FormsTest checks that none is built
+// otherwise).
+template <typename Form, typename Host> void buildForm(Form& form, Host* host) {
+    const TFontStandIns standIns;
+    form.setupUi(host);
+}
