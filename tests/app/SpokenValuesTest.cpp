@@ -41,17 +41,7 @@ void SpokenValuesTest::entriesReportOneRunOverTheirWholeValue() {
     QFETCH(QString, value);
     QLineEdit* entry = program->entry("ForceText");
     entry->setText(value);
-    QAccessibleTextInterface* text = accessible(entry)->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->characterCount(), int(value.size()));
-    QCOMPARE(text->text(0, text->characterCount()), value);
-    for (int offset : {0, int(value.size()) / 2, int(value.size())}) {
-        int start = -1;
-        int end = -1;
-        text->attributes(offset, &start, &end);
-        QCOMPARE(start, 0);
-        QCOMPARE(end, int(value.size()));
-    }
+    compareOneRunOver(accessible(entry), value);
 }
 
 void SpokenValuesTest::referenceItemsAreSaidInWords_data() {

@@ -1,6 +1,7 @@
 #include "controls/accessible/AccessibleFactory.h"
 
 #include "controls/Announcer.h"
+#include "support/AccessibleOf.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -21,12 +22,6 @@ class AccessibleFactoryTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> window;
-
-    static QAccessibleInterface* accessible(QObject* object) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-        if (!iface) qFatal("no accessible interface");
-        return iface;
-    }
 
 private slots:
     void initTestCase() { installControlsAccessibility(); }
@@ -87,17 +82,7 @@ private slots:
         auto* entry = new QLineEdit(value, window.get());
         QAccessibleInterface* iface = accessible(entry);
         QCOMPARE(iface->role(), QAccessible::EditableText);
-        QAccessibleTextInterface* text = iface->textInterface();
-        QVERIFY(text);
-        QCOMPARE(text->characterCount(), int(value.size()));
-        QCOMPARE(text->text(0, text->characterCount()), value);
-        for (int offset : {0, int(value.size()) / 2, int(value.size())}) {
-            int start = -1;
-            int end = -1;
-            text->attributes(offset, &start, &end);
-            QCOMPARE(start, 0);
-            QCOMPARE(end, int(value.size()));
-        }
+        compareOneRunOver(iface, value);
     }
 
     // An entry's label is its caption alone; the group around it is heard as its parent.

@@ -1,5 +1,7 @@
 #include "controls/PageControl.h"
 
+#include "support/AccessibleOf.h"
+
 #include <QAccessible>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -19,11 +21,6 @@ private:
     TPageControl* pages = nullptr;
     QList<QWidget*> sheets;
 
-    static QAccessibleInterface* accessible(QObject* object) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-        if (!iface) qFatal("no accessible interface");
-        return iface;
-    }
     QAccessibleInterface* row() const { return accessible(pages->tabBar()); }
     QAccessibleInterface* stack() const { return accessible(pages->findChild<QStackedWidget*>()); }
     QStringList tabNames() const {

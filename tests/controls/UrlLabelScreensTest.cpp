@@ -1,9 +1,8 @@
 #include "controls/UrlLabel.h"
 #include "look/ScreenCursors.h"
+#include "support/TwoScreens.h"
 
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 // The link's hand cursor at each screen's resolution, on a desktop of two screens: one at 1x,
@@ -15,17 +14,8 @@ private:
     std::unique_ptr<QWidget> window;
     TUrlLabel* link = nullptr;
 
-    static QScreen* screen(const QString& name) {
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->name() == name) return screen;
-        qFatal("no screen %s", qPrintable(name));
-    }
-
 private slots:
-    void initTestCase() {
-        QCOMPARE(screen(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
-        QCOMPARE(screen(QStringLiteral("dense"))->devicePixelRatio(), 2.0);
-    }
+    void initTestCase() { compareTwoScreens(); }
 
     void init() {
         window = std::make_unique<QWidget>();
@@ -57,14 +47,8 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QSize, handPixels);
         QFETCH(QPoint, hotSpot);
-        window->setScreen(screen(first));
-        window->move(screen(first)->geometry().topLeft() + QPoint(100, 100));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->screen()->name(), first);
-        window->windowHandle()->setScreen(screen(then));
-        window->move(screen(then)->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(window->screen()->name(), then);
+        showOnScreen(*window, first);
+        moveToScreen(*window, then);
         QCOMPARE(link->cursor().pixmap().size(), handPixels);
         QCOMPARE(link->cursor().hotSpot(), hotSpot);
         QCOMPARE(ScreenCursors::cursor(ScreenCursors::Hand).pixmap().size(), handPixels);

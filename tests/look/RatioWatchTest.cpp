@@ -1,8 +1,8 @@
 #include "look/RatioWatch.h"
 
-#include <QScreen>
+#include "support/TwoScreens.h"
+
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 // A bare widget under a watch, on a desktop of two screens: one at 1x, one at 2x
@@ -13,23 +13,6 @@ class RatioWatchTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> window;
-
-    static QScreen* screen(const QString& name) {
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->name() == name) return screen;
-        qFatal("no screen %s", qPrintable(name));
-    }
-    void showOn(const QString& name) {
-        window->setScreen(screen(name));
-        window->move(screen(name)->geometry().topLeft() + QPoint(100, 100));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void moveTo(const QString& name) {
-        window->windowHandle()->setScreen(screen(name));
-        window->move(screen(name)->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(window->screen()->name(), name);
-    }
 
 private slots:
     void init() {
@@ -60,8 +43,8 @@ private slots:
         QFETCH(QList<qreal>, heard);
         QList<qreal> told;
         TRatioWatch::watch(*window, builtFor, [&told](qreal ratio) { told << ratio; });
-        showOn(first);
-        moveTo(then);
+        showOnScreen(*window, first);
+        moveToScreen(*window, then);
         QCOMPARE(told, heard);
     }
 
@@ -69,7 +52,7 @@ private slots:
     void showingAgainAtTheSameRatioTellsNothing() {
         QList<qreal> told;
         TRatioWatch::watch(*window, 1.0, [&told](qreal ratio) { told << ratio; });
-        showOn(QStringLiteral("dense"));
+        showOnScreen(*window, QStringLiteral("dense"));
         window->hide();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -1,9 +1,9 @@
 #include "look/ScreenPictures.h"
 
+#include "support/TwoScreens.h"
+
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 // Pictures at each screen's resolution, on a desktop of two screens: one at 1x, one at 2x
@@ -18,17 +18,8 @@ private:
     std::unique_ptr<QWidget> window;
     QLabel* logo = nullptr;
 
-    static QScreen* screen(const QString& name) {
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->name() == name) return screen;
-        qFatal("no screen %s", qPrintable(name));
-    }
-
 private slots:
-    void initTestCase() {
-        QCOMPARE(screen(QStringLiteral("plain"))->devicePixelRatio(), 1.0);
-        QCOMPARE(screen(QStringLiteral("dense"))->devicePixelRatio(), 2.0);
-    }
+    void initTestCase() { compareTwoScreens(); }
 
     // A window built as the designs build theirs: the logo at 1x, then kept sharp.
     void init() {
@@ -83,14 +74,8 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, then);
         QFETCH(QSize, logoPixels);
-        window->setScreen(screen(first));
-        window->move(screen(first)->geometry().topLeft() + QPoint(100, 100));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->screen()->name(), first);
-        window->windowHandle()->setScreen(screen(then));
-        window->move(screen(then)->geometry().topLeft() + QPoint(100, 100));
-        QTRY_COMPARE(window->screen()->name(), then);
+        showOnScreen(*window, first);
+        moveToScreen(*window, then);
         QCOMPARE(logo->pixmap().size(), logoPixels);
         QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), LogoSize);
     }
