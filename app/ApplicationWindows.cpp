@@ -1,13 +1,14 @@
-#include "app/Accessibility.h"
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
+
 #include "app/Velmora.h"
+#include "app/accessibility/Accessibility.h"
 #include "calc/NumberText.h"
-#include "controls/AfterFirstFrame.h"
-#include "controls/DesignFonts.h"
-#include "controls/DesignLook.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
+#include "look/DesignFonts.h"
+#include "look/DesignLook.h"
+#include "windowing/AfterFirstFrame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,9 +31,9 @@ void prepareApplication() {
     // Before any window asks for a font.
     DesignFonts::prepare();
     // Once per process: tests start the program many times over.
-    if (!qobject_cast<DesignStyle*>(QApplication::style()))
+    if (!qobject_cast<TDesignStyle*>(QApplication::style()))
         QApplication::setStyle(
-            new DesignStyle(QStyleFactory::create(QApplication::style()->name())));
+            new TDesignStyle(QStyleFactory::create(QApplication::style()->name())));
     calc::setDecimalSeparator(QLocale().decimalPoint().toStdString());
     installAccessibility();
 }
@@ -67,11 +68,11 @@ void startApplicationWindows(std::function<void()> frameShown) {
     prepareApplication();
     Velmora = new TVelmora;
     Velmora->show();
-    AfterFirstFrame::schedule(*Velmora, buildTheRest, std::move(frameShown));
+    TAfterFirstFrame::schedule(*Velmora, buildTheRest, std::move(frameShown));
 }
 
 void destroyApplicationWindows() {
-    if (Velmora) AfterFirstFrame::cancel(*Velmora);
+    if (Velmora) TAfterFirstFrame::cancel(*Velmora);
     delete std::exchange(AboutBox2, nullptr);
     delete std::exchange(AboutBox1, nullptr);
     delete std::exchange(AboutBox, nullptr);

@@ -1,4 +1,4 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/MessageBoxes.h"
 
-#include "app/ResultAnnouncement.h"
+#include "app/accessibility/ResultAnnouncement.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "app/Velmora.h"
 
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/EntryHandling.h"
 #include "app/EntryRules.h"
 #include "app/HandlerGuard.h"
@@ -8,13 +8,13 @@
 #include "app/PrintFit.h"
 #include "app/VelmoraForms.h"
 #include "calc/NumberText.h"
-#include "controls/DesignLook.h"
-#include "controls/FontStandIns.h"
-#include "controls/ScreenPictures.h"
-#include "controls/WindowPlacement.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
+#include "look/DesignLook.h"
+#include "look/FontStandIns.h"
+#include "look/ScreenPictures.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,8 +41,8 @@ constexpr int ReferenceRowPixels = 13;
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<VelmoraForms>()), m_sheetIo(*m_ui),
-      m_calculator(m_sheetIo) {
+    : QMainWindow(parent), m_ui(std::make_unique<TVelmoraForms>()), m_sheetIo(*m_ui),
+      m_calculations(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
     setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
@@ -52,12 +52,11 @@ TVelmora::TVelmora(QWidget* parent)
     // is not loaded for that alone.
     const QFont desktopFont = QGuiApplication::font();
     QGuiApplication::setFont(font());
-    const FontStandIns standIns;
-    m_ui->Ui::TVelmora::setupUi(this);
+    buildForm<Ui::TVelmora>(*m_ui, this);
     // Each part is built into its place, so its controls take the window's font and
     // colours once, as they are made.
-    m_ui->Ui::ClientAreaForm::setupUi(m_ui->ClientArea);
-    m_ui->Ui::BoreSheetForm::setupUi(m_ui->BoreSheet);
+    buildForm<Ui::ClientAreaForm>(*m_ui, m_ui->ClientArea);
+    buildForm<Ui::BoreSheetForm>(*m_ui, m_ui->BoreSheet);
     QGuiApplication::setFont(desktopFont);
     applyFrameDesign();
 }
@@ -65,10 +64,9 @@ TVelmora::TVelmora(QWidget* parent)
 void TVelmora::buildRemainingSheets() {
     if (m_complete) return;
     m_complete = true;
-    const FontStandIns standIns;
-    m_ui->Ui::ForceSheetForm::setupUi(m_ui->ForceSheet);
-    m_ui->Ui::CvSheetForm::setupUi(m_ui->CvSheet);
-    m_ui->Ui::InformationSheetForm::setupUi(m_ui->TabSheet1);
+    buildForm<Ui::ForceSheetForm>(*m_ui, m_ui->ForceSheet);
+    buildForm<Ui::CvSheetForm>(*m_ui, m_ui->CvSheet);
+    buildForm<Ui::InformationSheetForm>(*m_ui, m_ui->TabSheet1);
     applyRemainingDesign();
     wireHandlers();
 }
@@ -85,7 +83,7 @@ TVelmora::~TVelmora() {
 void TVelmora::applyFrameDesign() {
     DesignLook::applyDeclaredLook(*this);
     // The style draws the tab pane from the button colour; the sheets are white.
-    DesignLook::setColour(m_ui->PageControl1, QPalette::Button, DesignLook::White);
+    DesignLook::setColor(m_ui->PageControl1, QPalette::Button, DesignLook::White);
     resize(DesignedOuterSize);
 
     // The fourth sheet is part of the design but never reachable: no tab, and
@@ -296,22 +294,22 @@ void TVelmora::placeOnFirstShow() {
 }
 
 void TVelmora::BoreButtonClick(QObject*) {
-    m_calculator.boreButtonClick();
+    m_calculations.boreButtonClick();
 }
 void TVelmora::CvButtonClick(QObject*) {
-    m_calculator.cvButtonClick();
+    m_calculations.cvButtonClick();
 }
 void TVelmora::ForceButtonClick(QObject*) {
-    m_calculator.forceButtonClick();
+    m_calculations.forceButtonClick();
 }
 void TVelmora::CumFlowClick(QObject*) {
-    m_calculator.cumFlowClick();
+    m_calculations.cumFlowClick();
 }
 void TVelmora::ResetClick(QObject*) {
-    m_calculator.resetClick();
+    m_calculations.resetClick();
 }
 void TVelmora::PsidButtonClick(QObject*) {
-    m_calculator.psidButtonClick();
+    m_calculations.psidButtonClick();
 }
 
 void TVelmora::Exit1Click(QObject*) {

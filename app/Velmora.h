@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/WindowSheetIo.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -9,7 +9,7 @@
 class QComboBox;
 class QLineEdit;
 
-struct VelmoraForms;
+struct TVelmoraForms;
 
 // The main window: three calculator sheets in a tab control, and the menu.
 // Every user action is one of the handlers below, each run inside the handler guard.
@@ -28,7 +28,7 @@ public:
     void buildRemainingSheets();
     bool isComplete() const { return m_complete; }
 
-    const calc::CalculatorState& calculatorState() const { return m_calculator.state(); }
+    const calc::CalculatorState& calculatorState() const { return m_calculations.state(); }
 
     void BoreButtonClick(QObject* Sender);
     void CvButtonClick(QObject* Sender);
@@ -65,9 +65,9 @@ private:
     template <typename Sender, typename Signal>
     void route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*));
 
-    std::unique_ptr<VelmoraForms> m_ui;
-    WindowSheetIo m_sheetIo;
-    calc::Calculator m_calculator;
+    std::unique_ptr<TVelmoraForms> m_ui;
+    TWindowSheetIo m_sheetIo;
+    calc::Calculations m_calculations;
     bool m_placed = false;
     bool m_complete = false;
 };

@@ -11,9 +11,9 @@
 // (menu and scrolled client area), the client area (tab control with its empty sheets, the
 // banners) and one form for each sheet, each built into its place.
 // A control's pointer is null until its form is built.
-struct VelmoraForms : Ui::TVelmora,
-                      Ui::ClientAreaForm,
-                      Ui::BoreSheetForm,
-                      Ui::ForceSheetForm,
-                      Ui::CvSheetForm,
-                      Ui::InformationSheetForm {};
+struct TVelmoraForms : Ui::TVelmora,
+                       Ui::ClientAreaForm,
+                       Ui::BoreSheetForm,
+                       Ui::ForceSheetForm,
+                       Ui::CvSheetForm,
+                       Ui::InformationSheetForm {};

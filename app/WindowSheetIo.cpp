@@ -2,13 +2,13 @@
 
 #include "app/EntryRules.h"
 #include "app/MessageBoxes.h"
-#include "app/ResultAnnouncement.h"
 #include "app/VelmoraForms.h"
+#include "app/accessibility/ResultAnnouncement.h"
 
 using calc::Entry;
 using calc::Field;
 
-QLineEdit* WindowSheetIo::entryWidget(Entry entry) const {
+QLineEdit* TWindowSheetIo::entryWidget(Entry entry) const {
     switch (entry) {
     case Entry::PsiText:
         return m_ui.PsiText;
@@ -42,7 +42,7 @@ QLineEdit* WindowSheetIo::entryWidget(Entry entry) const {
     return nullptr;
 }
 
-QLineEdit* WindowSheetIo::fieldWidget(Field field) const {
+QLineEdit* TWindowSheetIo::fieldWidget(Field field) const {
     switch (field) {
     case Field::AreaText:
         return m_ui.AreaText;
@@ -68,20 +68,20 @@ QLineEdit* WindowSheetIo::fieldWidget(Field field) const {
     return nullptr;
 }
 
-std::string WindowSheetIo::entryText(Entry entry) const {
+std::string TWindowSheetIo::entryText(Entry entry) const {
     return entryWidget(entry)->text().toStdString();
 }
 
-bool WindowSheetIo::isSelected(calc::MillimetreChoice choice) const {
+bool TWindowSheetIo::isSelected(calc::MillimetreChoice choice) const {
     return choice == calc::MillimetreChoice::ForceMM ? m_ui.ForceMM->isChecked()
                                                      : m_ui.boremm->isChecked();
 }
 
-void WindowSheetIo::showResult(Field field, const std::string& text) {
+void TWindowSheetIo::showResult(Field field, const std::string& text) {
     setEntryText(fieldWidget(field), QString::fromStdString(text));
     TResultAnnouncement::wrote(fieldWidget(field));
 }
 
-void WindowSheetIo::showInformation(const std::string& message) {
+void TWindowSheetIo::showInformation(const std::string& message) {
     showInformationBox(QString::fromStdString(message));
 }

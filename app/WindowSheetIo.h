@@ -4,12 +4,12 @@
 
 class QLineEdit;
 
-struct VelmoraForms;
+struct TVelmoraForms;
 
 // Lets the calculations read the window's entries and write its result fields.
-class WindowSheetIo final : public calc::SheetIo {
+class TWindowSheetIo final : public calc::SheetIo {
 public:
-    explicit WindowSheetIo(VelmoraForms& ui) : m_ui(ui) {}
+    explicit TWindowSheetIo(TVelmoraForms& ui) : m_ui(ui) {}
 
     std::string entryText(calc::Entry entry) const override;
     bool isSelected(calc::MillimetreChoice choice) const override;
@@ -20,5 +20,5 @@ private:
     QLineEdit* entryWidget(calc::Entry entry) const;
     QLineEdit* fieldWidget(calc::Field field) const;
 
-    VelmoraForms& m_ui;
+    TVelmoraForms& m_ui;
 };

@@ -1,7 +1,7 @@
 // One click of each calculation as the window runs it: read the entry texts, compute,
 // format and hand over every result. The window's own work (QLineEdit) is not included.
 
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -28,9 +28,9 @@ public:
     std::string lastMessage;
 };
 
-template <void (calc::Calculator::*Click)()> void click(benchmark::State& state) {
+template <void (calc::Calculations::*Click)()> void click(benchmark::State& state) {
     FakeSheet sheet;
-    calc::Calculator calculator(sheet);
+    calc::Calculations calculator(sheet);
     calculator.cvButtonClick(); // the flow total adds the last flow
     for (auto _ : state) {
         (calculator.*Click)();
@@ -42,10 +42,10 @@ template <void (calc::Calculator::*Click)()> void click(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(click<&calc::Calculator::boreButtonClick>)->Name("bore");
-BENCHMARK(click<&calc::Calculator::forceButtonClick>)->Name("force");
-BENCHMARK(click<&calc::Calculator::cvButtonClick>)->Name("cv");
-BENCHMARK(click<&calc::Calculator::cumFlowClick>)->Name("flow-total");
-BENCHMARK(click<&calc::Calculator::psidButtonClick>)->Name("pressure-drop");
+BENCHMARK(click<&calc::Calculations::boreButtonClick>)->Name("bore");
+BENCHMARK(click<&calc::Calculations::forceButtonClick>)->Name("force");
+BENCHMARK(click<&calc::Calculations::cvButtonClick>)->Name("cv");
+BENCHMARK(click<&calc::Calculations::cumFlowClick>)->Name("flow-total");
+BENCHMARK(click<&calc::Calculations::psidButtonClick>)->Name("pressure-drop");
 
 BENCHMARK_MAIN();

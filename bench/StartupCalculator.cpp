@@ -2,7 +2,7 @@
 // the windows, built right after that frame, is not counted.
 
 #include "FirstFrame.h"
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/Constants.h"
 #include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
-void Calculator::boreButtonClick() {
+void Calculations::boreButtonClick() {
     const ExtendedPrecision precision;
     using namespace steps;
     using namespace constants;

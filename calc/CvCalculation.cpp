@@ -1,6 +1,6 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
 #include "calc/ExtendedPrecision.h"
@@ -8,7 +8,7 @@
 
 namespace calc {
 
-void Calculator::cvButtonClick() {
+void Calculations::cvButtonClick() {
     const ExtendedPrecision precision;
     using namespace constants;
     using steps::currencyConstant;

@@ -1,11 +1,11 @@
 #include "calc/CalcFailure.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
-void Calculator::cumFlowClick() {
+void Calculations::cumFlowClick() {
     const ExtendedPrecision precision;
     CalculatorState& s = m_state;
     try {
@@ -18,7 +18,7 @@ void Calculator::cumFlowClick() {
     }
 }
 
-void Calculator::resetClick() {
+void Calculations::resetClick() {
     const ExtendedPrecision precision;
     m_state.FlowTotal = CalcValue::fromInteger(0);
     m_io.showResult(Field::CumCfmText, m_state.FlowTotal.displayText());

@@ -1,12 +1,12 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/ExtendedPrecision.h"
 #include "calc/Messages.h"
 
 namespace calc {
 
-void Calculator::forceButtonClick() {
+void Calculations::forceButtonClick() {
     const ExtendedPrecision precision;
     using namespace steps;
     CalculatorState& s = m_state;

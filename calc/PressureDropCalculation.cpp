@@ -1,6 +1,6 @@
 #include "calc/CalcFailure.h"
 #include "calc/CalculationSteps.h"
-#include "calc/Calculator.h"
+#include "calc/Calculations.h"
 #include "calc/Constants.h"
 #include "calc/CvSteps.h"
 #include "calc/ExtendedPrecision.h"
@@ -9,7 +9,7 @@
 
 namespace calc {
 
-void Calculator::psidButtonClick() {
+void Calculations::psidButtonClick() {
     const ExtendedPrecision precision;
     using namespace constants;
     using steps::currencyConstant;

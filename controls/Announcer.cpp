@@ -1,12 +1,11 @@
 #include "controls/Announcer.h"
 
-#include "controls/AccessibleFactory.h"
-#include "controls/AnnouncementAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 #include <QAccessible>
 
 TAnnouncer::TAnnouncer(QObject* window) : QObject(window) {
-    install();
+    installControlsAccessibility();
 }
 
 // A notification that appears is read out at once by Orca, whether or not it has the focus;
@@ -17,9 +16,4 @@ void TAnnouncer::announce(const QString& message) {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
     emit announced(message);
-}
-
-void TAnnouncer::install() {
-    // Qt ignores a factory it already holds.
-    QAccessible::installFactory(createAccessibleFor<TAnnouncer, TAnnouncementAccessible>);
 }

@@ -15,9 +15,6 @@ public:
     QString message() const { return m_message; }
     void announce(const QString& message);
 
-    // Makes every announcer report as a notification; repeated calls change nothing.
-    static void install();
-
 signals:
     // After each announcement, for whoever else listens in the program.
     void announced(const QString& message);

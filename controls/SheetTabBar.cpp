@@ -1,10 +1,10 @@
 #include "controls/SheetTabBar.h"
 
-#include "controls/SheetTabsAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
 
 TSheetTabBar::TSheetTabBar(QWidget* parent) : QTabBar(parent) {
     // On every construction, not once: Qt forgets its factories with the application object.
-    TSheetTabsAccessible::install();
+    installControlsAccessibility();
     // A click on a tab puts the focus on the row, where the arrow keys go on changing sheets.
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,9 +1,9 @@
 #include "controls/UrlLabel.h"
 
-#include "controls/RatioWatch.h"
 #include "controls/RepeatClickGuard.h"
-#include "controls/ScreenCursors.h"
-#include "controls/UrlLabelAccessible.h"
+#include "controls/accessible/AccessibleFactory.h"
+#include "look/RatioWatch.h"
+#include "look/ScreenCursors.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,14 +33,14 @@ bool isBlank(const QString& text) {
 
 TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     // On every construction, not once: Qt forgets its factories with the application object.
-    TUrlLabelAccessible::install();
+    installControlsAccessibility();
 
     // Sized for the screen it will show on, and again whenever it moves to another ratio.
     const qreal ratio = devicePixelRatioF();
     loadHand(ratio);
-    RatioWatch::watch(*this, ratio, [this](qreal newRatio) { loadHand(newRatio); });
+    TRatioWatch::watch(*this, ratio, [this](qreal newRatio) { loadHand(newRatio); });
 
-    setFontColour(DesignLook::LinkBlue);
+    setFontColor(DesignLook::LinkBlue);
     // Underlined and nothing else; family and size still come from the parent until a
     // design sets them.
     QFont linkFont;
@@ -50,22 +50,22 @@ TUrlLabel::TUrlLabel(QWidget* parent) : QLabel(parent) {
     linkFont.setStrikeOut(false);
     setFont(linkFont);
 
-    LinkMenu = new QMenu(this);
-    CopyItem = new QAction(tr("Copy"), LinkMenu);
-    connect(CopyItem, &QAction::triggered, this, &TUrlLabel::copyCaption);
-    LinkMenu->addAction(CopyItem);
-    new TRepeatClickGuard(*LinkMenu);
+    m_linkMenu = new QMenu(this);
+    m_copyItem = new QAction(tr("Copy"), m_linkMenu);
+    connect(m_copyItem, &QAction::triggered, this, &TUrlLabel::copyCaption);
+    m_linkMenu->addAction(m_copyItem);
+    new TRepeatClickGuard(*m_linkMenu);
 }
 
 TUrlLabel::~TUrlLabel() = default;
 
-QColor TUrlLabel::fontColour() const {
+QColor TUrlLabel::fontColor() const {
     return palette().color(QPalette::WindowText);
 }
 
-void TUrlLabel::setFontColour(const QColor& colour) {
+void TUrlLabel::setFontColor(const QColor& color) {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, color);
     setPalette(pal);
 }
 
@@ -82,8 +82,8 @@ void TUrlLabel::click() {
 }
 
 void TUrlLabel::pressLeft() {
-    SavedColor = fontColour();
-    setFontColour(ActiveColor);
+    m_savedColor = fontColor();
+    setFontColor(m_activeColor);
     m_leftHeld = true;
 }
 
@@ -113,16 +113,16 @@ void TUrlLabel::mouseReleaseEvent(QMouseEvent* event) {
         m_leftHeld = false;
         // The active colour stays on while the address is being opened.
         if (isClick) click();
-        setFontColour(SavedColor);
+        setFontColor(m_savedColor);
     }
     QLabel::mouseReleaseEvent(event);
 }
 
 void TUrlLabel::contextMenuEvent(QContextMenuEvent* event) {
-    LinkMenu->popup(event->globalPos());
+    m_linkMenu->popup(event->globalPos());
     // A screen reader hears where the menu's keys start, on its only item; the item is not
     // highlighted for that.
-    QAccessibleEvent toItem(LinkMenu, QAccessible::Focus);
+    QAccessibleEvent toItem(m_linkMenu, QAccessible::Focus);
     toItem.setChild(0);
     QAccessible::updateAccessibility(&toItem);
     event->accept();

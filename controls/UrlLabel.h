@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/DesignColours.h"
+#include "look/DesignColors.h"
 
 #include <QColor>
 #include <QLabel>
@@ -14,7 +14,7 @@ class QMenu;
 class TUrlLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE setURL)
-    Q_PROPERTY(QColor ActiveColor READ activeColour WRITE setActiveColour)
+    Q_PROPERTY(QColor ActiveColor READ activeColor WRITE setActiveColor)
 
 public:
     explicit TUrlLabel(QWidget* parent = nullptr);
@@ -26,12 +26,12 @@ public:
     // What a click opens: the address, or the caption when the address is blank.
     QString target() const;
 
-    QColor activeColour() const { return ActiveColor; }
-    void setActiveColour(const QColor& colour) { ActiveColor = colour; }
+    QColor activeColor() const { return m_activeColor; }
+    void setActiveColor(const QColor& color) { m_activeColor = color; }
 
     // The colour the caption is drawn in.
-    QColor fontColour() const;
-    void setFontColour(const QColor& colour);
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
 
 signals:
     // A left press and release inside the label; raised before the address is opened.
@@ -57,11 +57,11 @@ private:
 
     QString m_url;
     // Text colour saved when the left button goes down, put back when it comes up.
-    QColor SavedColor = DesignLook::Black;
+    QColor m_savedColor = DesignLook::Black;
     // Text colour while the left button is held down on the label.
-    QColor ActiveColor = DesignLook::Purple;
-    QMenu* LinkMenu = nullptr;
-    QAction* CopyItem = nullptr;
+    QColor m_activeColor = DesignLook::Purple;
+    QMenu* m_linkMenu = nullptr;
+    QAction* m_copyItem = nullptr;
     // The left button is down and went down on the label.
     bool m_leftHeld = false;
     // The release of the current left press may count as a click (not after a double click).

@@ -1,12 +1,11 @@
 #include "dialogs/AboutBox.h"
 
-#include "controls/FontStandIns.h"
+#include "look/FontStandIns.h"
 #include "ui_AboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox>()) {
-    const FontStandIns standIns;
-    m_ui->setupUi(this);
+    buildForm(*m_ui, this);
     finishDesign();
 }
 

@@ -1,13 +1,12 @@
 #include "dialogs/AboutBox1.h"
 
-#include "controls/FontStandIns.h"
-#include "controls/ScreenPictures.h"
+#include "look/FontStandIns.h"
+#include "look/ScreenPictures.h"
 #include "ui_AboutBox1.h"
 
 TAboutBox1::TAboutBox1(QWidget* parent)
     : TModalDialog(parent), m_ui(std::make_unique<Ui::AboutBox1>()) {
-    const FontStandIns standIns;
-    m_ui->setupUi(this);
+    buildForm(*m_ui, this);
     ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
     finishDesign();
 }

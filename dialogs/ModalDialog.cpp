@@ -1,7 +1,7 @@
 #include "dialogs/ModalDialog.h"
 
-#include "controls/DesignLook.h"
-#include "controls/WindowPlacement.h"
+#include "look/DesignLook.h"
+#include "windowing/WindowPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "support/DarkPalette.h"
 #include "support/RunningProgram.h"
 
@@ -20,8 +20,8 @@ class DarkDesktopTest : public QObject {
 private slots:
     void initTestCase();
     void everyControlIsReadable();
-    void designedColours_data();
-    void designedColours();
+    void designedColors_data();
+    void designedColors();
     void selectionsKeepTheDesktopHighlight();
     void paintedInteriorsAreWhite_data();
     void paintedInteriorsAreWhite();
@@ -42,12 +42,12 @@ const QColor Blue(0, 0, 255);
 const QColor Navy(0, 0, 128);
 const QColor Silver(192, 192, 192);
 
-double luminance(const QColor& colour) {
+double luminance(const QColor& color) {
     const auto channel = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 double contrast(const QColor& a, const QColor& b) {
@@ -89,7 +89,7 @@ void DarkDesktopTest::everyControlIsReadable() {
     }
 }
 
-void DarkDesktopTest::designedColours_data() {
+void DarkDesktopTest::designedColors_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QColor>("text");
@@ -122,7 +122,7 @@ void DarkDesktopTest::designedColours_data() {
     row("AboutBox2", "StaticText1", Navy, White);
 }
 
-void DarkDesktopTest::designedColours() {
+void DarkDesktopTest::designedColors() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QColor, text);

@@ -1,8 +1,8 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/Velmora.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

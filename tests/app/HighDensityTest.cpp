@@ -1,7 +1,7 @@
-#include "app/Calculator.h"
-#include "controls/ScreenCursors.h"
+#include "app/ApplicationWindows.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/DialogTestSupport.h"
+#include "look/ScreenCursors.h"
 #include "support/NamedChild.h"
 #include "support/RunningProgram.h"
 

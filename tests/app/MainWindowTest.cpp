@@ -1,4 +1,4 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/HandlerGuard.h"
 #include "app/MessageBoxes.h"
 #include "app/PrintFit.h"
@@ -6,7 +6,7 @@
 #include "controls/UrlLabel.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "support/ModalCatcher.h"
 #include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
@@ -148,7 +148,7 @@ void MainWindowTest::eachSheetLinksToTheMaker() {
     // The design's "Times New Roman", asked for as its stand-in: it is missing here.
     QCOMPARE(link->font().family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(QFontInfo(link->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(link->fontColour(), QColor(0, 0, 255));
+    QCOMPARE(link->fontColor(), QColor(0, 0, 255));
     QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(link->cursor().hotSpot(), QPoint(5, 0));
 

@@ -1,8 +1,8 @@
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/Velmora.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "support/NamedChild.h"
 
 #include <QAccessible>
@@ -31,7 +31,7 @@ private slots:
 
 namespace {
 
-QString colours(const QPalette& palette) {
+QString colors(const QPalette& palette) {
     QStringList names;
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -75,7 +75,7 @@ QStringList describe(QWidget& window) {
                              control->isEnabled() ? u"enabled"_s : u"disabled"_s,
                              control->font().toString() + u" resolved "_s +
                                  QString::number(control->font().resolveMask(), 16),
-                             colours(control->palette()),
+                             colors(control->palette()),
                              control->accessibleName(),
                              control->accessibleDescription(),
                              QString::number(control->focusPolicy())}

@@ -2,7 +2,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "dialogs/ModalDialog.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/Velmora.h"
 #include "support/NamedChild.h"
 

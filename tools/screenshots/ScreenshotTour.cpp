@@ -1,11 +1,11 @@
 // Renders the main window's sheets and the dialogs to PNG files, for the README and
 // for looking at the program without clicking through it. Run under a real display
 // server (scripts/screenshots starts Xvfb) so that open drop-down lists show too.
-#include "app/Calculator.h"
+#include "app/ApplicationWindows.h"
 #include "app/Velmora.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
-#include "dialogs/HelpFile.h"
+#include "dialogs/AboutBox2.h"
 #include "support/NamedChild.h"
 
 #include <QApplication>

@@ -1,0 +1,25 @@
+# Every form of the program is built through buildForm (look/FontStandIns.h), which puts the
+# font stand-ins in place: no source of the program calls a form's setupUi but that one.
+#   cmake -DSOURCE_DIR=<top source folder> -P FormsTest.cmake
+cmake_minimum_required(VERSION 3.25)
+set(allowed look/FontStandIns.h)
+set(found 0)
+foreach(library calc look windowing controls dialogs app)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+    ${SOURCE_DIR}/${library}/*.cpp ${SOURCE_DIR}/${library}/*.h)
+  foreach(source IN LISTS sources)
+    if(source IN_LIST allowed)
+      continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} calls REGEX "setupUi[ \t]*\\(")
+    foreach(call IN LISTS calls)
+      string(STRIP "${call}" call)
+      message(SEND_ERROR "${source} builds a form without the stand-ins: ${call}")
+      set(found 1)
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Build every form through buildForm.")
+endif()
+message(STATUS "Every form is built through buildForm.")
