@@ -1,5 +1,6 @@
 #include "app/ApplicationWindows.h"
 #include "controls/UrlLabel.h"
+#include "support/InLocale.h"
 #include "support/AccessibleOf.h"
 #include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
@@ -19,8 +20,8 @@ class AccessibleNamesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
+    void init() { program = startWithAPoint(); }
+    void cleanup() { endWithTheUsersLocale(program); }
 
     void controlsAreAnnounced_data();
     void controlsAreAnnounced();

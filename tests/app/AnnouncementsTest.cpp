@@ -17,8 +17,8 @@ class AnnouncementsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
+    void init() { program = startWithAPoint(); }
+    void cleanup() { endWithTheUsersLocale(program); }
 
     void resultsAreAnnouncedOnceCalculated_data();
     void resultsAreAnnouncedOnceCalculated();

@@ -17,8 +17,8 @@ class SpokenValuesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<RunningProgram>(); }
-    void cleanup() { program.reset(); }
+    void init() { program = startWithAPoint(); }
+    void cleanup() { endWithTheUsersLocale(program); }
 
     void entriesReportOneRunOverTheirWholeValue_data();
     void entriesReportOneRunOverTheirWholeValue();

@@ -6,7 +6,7 @@
 // device pixel ratio; its last column and row take what falls on them of a fractional size.
 // The pixels at the picture's own size are those of Qt's SVG image reader, which the program
 // used to draw them with.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -33,7 +33,10 @@ QImage renderAtRatio(const char* svgFile, double ratio) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv); // finds the SVG image plugin
+    // A GUI application finds the SVG image plugin and the fonts of a picture's texts (the
+    // diagram's); it needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: %s <picture.svg> <picture.png> [<size> | <ratio>x]\n",
                      argv[0]);
