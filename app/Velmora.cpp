@@ -261,7 +261,7 @@ bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_ui->TabSheet1 && event->type() == QEvent::Show && m_ui->Image7 &&
         m_ui->Image7->pixmap().isNull())
-        m_ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram.svg")));
+        m_ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram")));
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/WindowPlacement.h"
 
+#include "controls/WindowFrame.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,12 +10,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <optional>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -22,54 +19,12 @@ bool mayPlaceWindows() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-xcb_connection_t* x11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        static const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }();
-    return atom;
-}
-
-// The frame an X window manager announces once it has framed the window. Read from the
-// server: Qt's own copy may have been taken while the frame was still being built.
-std::optional<QMargins> announcedFrame(xcb_connection_t* connection, const QWindow& native) {
-    const xcb_atom_t atom = frameExtentsAtom(connection);
-    if (atom == XCB_ATOM_NONE) return std::nullopt;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, xcb_window_t(native.winId()),
-                                                atom, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr);
-    std::optional<QMargins> frame;
-    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
-        xcb_get_property_value_length(reply) == 4 * 4) {
-        // Left, right, top, bottom, in device pixels.
-        const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        const qreal ratio = native.devicePixelRatio();
-        const auto logical = [ratio](uint32_t pixels) { return int(std::lround(pixels / ratio)); };
-        frame = QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
-                         logical(extents[3]));
-    }
-    std::free(reply);
-    return frame;
-}
-
 // The frame as far as it is known now: nothing before the window exists, and nothing that
 // does not enclose the window.
 QMargins knownFrame(const QWidget& window) {
     const QWindow* native = window.windowHandle();
     if (!native || !native->handle()) return {};
-    if (xcb_connection_t* connection = x11Connection())
-        return announcedFrame(connection, *native).value_or(QMargins());
+    if (WindowFrame::reported()) return WindowFrame::reportedFrame(*native);
     const QMargins frame = native->frameMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
     return frame;
@@ -96,28 +51,25 @@ void place(QWidget& window, QSize outerSize, QMargins frame) {
 
 // Places the window once more as soon as it is framed, then goes. A window manager maps a
 // window only once it has framed it, so the frame is taken once the window is exposed,
-// or when an X window manager announces it after that. Hiding the window first ends the
+// or when the window system reports it after that. Hiding the window first ends the
 // watch, so a later showing is left where it was.
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameWatch(QWidget& window, QSize outerSize)
-        : QObject(&window), m_window(window), m_outerSize(outerSize), m_x11(x11Connection()) {
+        : QObject(&window), m_window(window), m_outerSize(outerSize),
+          m_reported(WindowFrame::reported()) {
         window.installEventFilter(this);
-        if (m_x11) qGuiApp->installNativeEventFilter(this);
+        if (m_reported) qGuiApp->installNativeEventFilter(this);
         watchNativeWindow();
     }
     ~FrameWatch() override {
-        if (m_x11 && qGuiApp) qGuiApp->removeNativeEventFilter(this);
+        if (m_reported && qGuiApp) qGuiApp->removeNativeEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (m_done || !m_native || eventType != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (change->window == xcb_window_t(m_native->winId()) &&
-            change->atom == frameExtentsAtom(m_x11))
-            // Not while Qt is in the middle of its X events.
+        if (m_done || !m_native) return false;
+        if (WindowFrame::reportsFrameOf(eventType, message, *m_native))
+            // Not while Qt is in the middle of its native events.
             QMetaObject::invokeMethod(
                 this, [this] { placeIfFramed(); }, Qt::QueuedConnection);
         return false;
@@ -163,7 +115,7 @@ private:
 
     QWidget& m_window;
     const QSize m_outerSize;
-    xcb_connection_t* const m_x11;
+    const bool m_reported;
     QPointer<QWindow> m_native;
     bool m_done = false;
 };

@@ -79,12 +79,16 @@ QAccessibleInterface* accessible(QObject* object) {
 
 } // namespace
 
+// Announced numbers are written with a point unless a test asks for the comma, whatever the
+// user's own decimal separator.
 void AccessibilityTest::init() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     program = std::make_unique<RunningProgram>();
 }
 
 void AccessibilityTest::cleanup() {
     program.reset();
+    QLocale::setDefault(QLocale::system());
 }
 
 void AccessibilityTest::controlsAreAnnounced_data() {
@@ -395,7 +399,7 @@ struct InLocale {
     }
     ~InLocale() {
         m_program.reset();
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_program = std::make_unique<RunningProgram>();
     }
     std::unique_ptr<RunningProgram>& m_program;

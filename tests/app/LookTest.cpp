@@ -18,7 +18,8 @@
 #include <QtTest>
 
 // The windows as they are drawn, pixel for pixel, against the reference images in
-// tests/app/references/. UPDATE_REFERENCES=1 writes the images anew instead.
+// tests/app/references/ (references-windows/ for the Windows build). UPDATE_REFERENCES=1
+// writes the images anew instead.
 class LookTest : public QObject {
     Q_OBJECT
 
@@ -45,7 +46,7 @@ private slots:
 
 namespace {
 
-const QString ReferenceDir = QStringLiteral(LOOK_TEST_DIR "/references");
+const QString ReferenceDir = QStringLiteral(LOOK_REFERENCE_DIR);
 const QString FontConfigFile = QStringLiteral(LOOK_TEST_DIR "/look-fonts.conf");
 
 // The ratio of the high-density rows (LookTest@2x).
@@ -320,7 +321,7 @@ int main(int argc, char* argv[]) {
         qunsetenv(setting);
     if (!scale.isEmpty()) qputenv("QT_SCALE_FACTOR", scale);
     QApplication application(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(QStringLiteral(LOOK_STYLE));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setCursorFlashTime(0);
     for (const auto effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo,

@@ -328,6 +328,8 @@ void MainWindowTest::informationBoxHasOneOkButton() {
 }
 
 void MainWindowTest::guardReportsAndTheWindowGoesOn() {
+    // The result below is written with a point, whatever the user's decimal separator.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     RunningProgram program;
     ModalCatcher boxes;
     runGuarded([] { throw calc::FloatingPointError(calc::FloatingPointError::Fault::Overflow); });
@@ -349,6 +351,7 @@ void MainWindowTest::guardReportsAndTheWindowGoesOn() {
     program.click("BoreButton");
     QVERIFY(boxes.take().isEmpty());
     QCOMPARE(program.text("AreaText"), QStringLiteral("2.5"));
+    QLocale::setDefault(QLocale::system());
 }
 
 void MainWindowTest::printFitsThePage_data() {

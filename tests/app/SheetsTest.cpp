@@ -13,6 +13,7 @@ class SheetsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
 
     void initialNumbersUseTheUsersSeparator_data();
@@ -111,6 +112,12 @@ void checkRow(const RunningProgram& program, const char* button, const QStringLi
 }
 
 } // namespace
+
+// Results are written with a point unless a row asks for the comma, whatever the user's
+// own decimal separator.
+void SheetsTest::init() {
+    useSeparator(false);
+}
 
 void SheetsTest::initialNumbersUseTheUsersSeparator_data() {
     QTest::addColumn<bool>("comma");

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -144,9 +145,16 @@ void TestNumberText::shownNumbersReadBack() {
 void TestNumberText::ignoresGlobalLocale() {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    // scripts/deps generates de_DE.UTF-8; without it this test would prove nothing.
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        QFAIL("the de_DE.UTF-8 locale is not installed (scripts/deps generates it)");
+    // A German locale by the name each C runtime knows it: glibc's (scripts/deps generates
+    // it) or the Windows runtime's. Without one that reads a decimal comma this test would
+    // prove nothing.
+    const bool german =
+        std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "German_Germany.1252");
+    const bool comma = german && std::string_view(std::localeconv()->decimal_point) == ",";
+    if (!comma) {
+        std::setlocale(LC_ALL, saved.c_str());
+        QFAIL("no German locale with a decimal comma is installed (scripts/deps generates it)");
+    }
     const double value = calc::numberFromText("1.5");
     const std::string shown = calc::realText(188.4);
     std::setlocale(LC_ALL, saved.c_str());

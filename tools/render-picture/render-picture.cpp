@@ -9,7 +9,7 @@
 // used to draw them with. A Windows icon holds the picture drawn at each size listed.
 #include "IconFile.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -75,7 +75,10 @@ int writeIcon(const char* program, const char* svgFile, const char* iconName, co
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv); // finds the SVG image plugin
+    // A GUI application finds the SVG image plugin and the fonts of a picture's texts (the
+    // diagram's); it needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr,
                      "usage: %s <picture.svg> <picture.png> [<size> | <ratio>x]\n"
