@@ -5,6 +5,7 @@
 #include "dialogs/HelpFile.h"
 #include "dialogs/ModalDialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QString>
 #include <QTest>
@@ -37,6 +38,10 @@ inline void showModallyAnd(TModalDialog& dialog, const std::function<void()>& wh
     });
     QTimer::singleShot(0, &dialog, [&] {
         if (QTest::qWaitForWindowExposed(&dialog)) whileShown();
+        // Steps that close the dialog and then process events (each QTest key click does)
+        // take the wake-up its modal loop was given; Qt's Windows event dispatcher would
+        // then sleep until the watchdog. A real key comes through the loop itself.
+        QAbstractEventDispatcher::instance()->interrupt();
         watchdog.start(2000);
     });
     dialog.showModally();
