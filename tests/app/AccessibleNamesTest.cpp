@@ -1,7 +1,7 @@
 #include "app/ApplicationWindows.h"
 #include "controls/UrlLabel.h"
-#include "support/InLocale.h"
 #include "support/AccessibleOf.h"
+#include "support/InLocale.h"
 #include "support/OpenedUrls.h"
 #include "support/RunningProgram.h"
 

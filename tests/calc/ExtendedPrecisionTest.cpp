@@ -1,6 +1,7 @@
+#include "calc/ExtendedPrecision.h"
+
 #include "CalcTestSupport.h"
 #include "calc/Calculations.h"
-#include "calc/ExtendedPrecision.h"
 
 #include <QtTest>
 #include <cstdint>

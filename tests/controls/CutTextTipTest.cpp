@@ -1,4 +1,5 @@
 #include "controls/CutTextTip.h"
+
 #include "support/ShownText.h"
 
 #include <QLineEdit>
