@@ -1,6 +1,6 @@
+#include "SheetRows.h"
 #include "support/ModalCatcher.h"
 #include "support/RunningProgram.h"
-#include "support/ShownText.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -37,15 +37,6 @@ private slots:
 
     void flowTotalAddsRepeatsAndResets();
 
-    void boreResultsShowTheirFirstDigits_data();
-    void boreResultsShowTheirFirstDigits();
-    void forceResultsShowTheirFirstDigits_data();
-    void forceResultsShowTheirFirstDigits();
-    void flowTotalShowsItsFirstDigits_data();
-    void flowTotalShowsItsFirstDigits();
-    void pastedSpreadsheetCellCalculates_data();
-    void pastedSpreadsheetCellCalculates();
-
     void pressureDropControlsAreHiddenButWork_data();
     void pressureDropControlsAreHiddenButWork();
 };
@@ -53,76 +44,6 @@ private slots:
 void SheetsTest::cleanup() {
     QLocale::setDefault(QLocale::system());
 }
-
-namespace {
-
-// Each sheet's entries by the short names the rows use; "mm" is the unit button to click.
-const QMap<QString, QString> BoreEntries{
-    {u"psi"_s, u"PsiText"_s}, {u"force"_s, u"ForceText"_s}, {u"safety"_s, u"SafetyText"_s}};
-const QMap<QString, QString> ForceEntries{{u"psi"_s, u"ForcePsi"_s},
-                                          {u"bore"_s, u"BoreForce"_s},
-                                          {u"rod"_s, u"RodForceText"_s},
-                                          {u"mm"_s, u"ForceMM"_s}};
-const QMap<QString, QString> CvEntries{
-    {u"psi"_s, u"Psi2Text"_s},      {u"temp"_s, u"TempText"_s}, {u"bore"_s, u"BoreText"_s},
-    {u"stroke"_s, u"StrokeText"_s}, {u"time"_s, u"TimeText"_s}, {u"cylinders"_s, u"NumCylText"_s},
-    {u"drop"_s, u"PSIDropText"_s},  {u"cv"_s, u"PsidCvEdit"_s}, {u"mm"_s, u"boremm"_s}};
-
-// Adds a row written with a point twice: as it is, and with commas for a user whose decimal
-// separator is the comma. `entries` ("psi=80 mm") and `results` are separated by blanks.
-void addSeparatorRows(const QMap<QString, QString>& names, const char* entries,
-                      const char* results) {
-    for (const bool comma : {false, true}) {
-        const auto local = [comma](QString text) {
-            return comma ? text.replace(u'.', u',') : text;
-        };
-        QStringList typed;
-        for (const QString& entry : QString::fromUtf8(entries).split(u' ', Qt::SkipEmptyParts)) {
-            const QString name = entry.section(u'=', 0, 0);
-            if (!names.contains(name)) qFatal("no entry %s", qPrintable(name));
-            typed << names[name] + local(entry.mid(name.size()));
-        }
-        const QString what =
-            *entries ? local(QString::fromUtf8(entries)) : QStringLiteral("start-up entries");
-        QTest::newRow(qPrintable(comma ? u"comma, "_s + what : what))
-            << comma << typed << local(QString::fromUtf8(results)).split(u' ');
-    }
-}
-
-void useSeparator(bool comma) {
-    QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
-                              : QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
-// Types "name=text" entries and clicks the buttons named alone.
-void typeAll(const RunningProgram& program, const QStringList& entries) {
-    for (const QString& entry : entries) {
-        if (entry.contains(u'='))
-            program.type(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        else
-            program.click(entry);
-    }
-}
-
-QStringList resultsOf(const RunningProgram& program, const QStringList& fields) {
-    QStringList shown;
-    for (const QString& field : fields)
-        shown << program.text(field);
-    return shown;
-}
-
-// Types the current row's entries, clicks the button and compares the result fields.
-void checkRow(const RunningProgram& program, const char* button, const QStringList& fields) {
-    QFETCH(QStringList, entries);
-    QFETCH(QStringList, results);
-    ModalCatcher boxes;
-    typeAll(program, entries);
-    program.click(button);
-    QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(resultsOf(program, fields), results);
-}
-
-} // namespace
 
 // Results are written with a point unless a row asks for the comma, whatever the user's
 // own decimal separator.
@@ -364,120 +285,6 @@ void SheetsTest::flowTotalAddsRepeatsAndResets() {
     totals << program.text("CumCfmText");
     QCOMPARE(totals, (QStringList{u"0.62"_s, u"1.24"_s, u"1.86"_s, u"0"_s, u"0.62"_s}));
     QVERIFY(boxes.boxes().isEmpty());
-}
-
-namespace {
-
-// Each result field shows its text from the first digit; one too narrow for it tells the
-// whole text in its tooltip, and one that holds it whole has none.
-void checkShownWhole(const RunningProgram& program, const QStringList& fields) {
-    for (const QString& name : fields) {
-        QLineEdit* field = program.entry(name);
-        QVERIFY2(seenFromStart(*field), qPrintable(name));
-        QCOMPARE(field->toolTip(), seenCut(*field) ? field->text() : QString());
-    }
-}
-
-} // namespace
-
-void SheetsTest::boreResultsShowTheirFirstDigits_data() {
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("results");
-    addSeparatorRows(BoreEntries, "psi=10 force=12345.6 safety=1", "1234.56 39.66 1007");
-    addSeparatorRows(BoreEntries, "psi=80 force=1000 safety=2", "25 5.64 143");
-}
-
-void SheetsTest::boreResultsShowTheirFirstDigits() {
-    QFETCH(bool, comma);
-    useSeparator(comma);
-    RunningProgram program;
-    const QStringList fields{u"AreaText"_s, u"BoreInchText"_s, u"BoreMMText"_s};
-    checkRow(program, "BoreButton", fields);
-    checkShownWhole(program, fields);
-}
-
-void SheetsTest::forceResultsShowTheirFirstDigits_data() {
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("results");
-    addSeparatorRows(ForceEntries, "psi=90 bore=8 rod=1.375", "4521.6 4388.03");
-    addSeparatorRows(ForceEntries, "psi=80 bore=4 rod=1", "1004.8 942");
-    addSeparatorRows(ForceEntries, "psi=60 bore=1 rod=2", "47.1 -141.3");
-}
-
-void SheetsTest::forceResultsShowTheirFirstDigits() {
-    QFETCH(bool, comma);
-    useSeparator(comma);
-    RunningProgram program;
-    const QStringList fields{u"PushForce"_s, u"PullForce"_s};
-    checkRow(program, "ForceButton", fields);
-    checkShownWhole(program, fields);
-    // The pull force of the table's row is cut in its field: its tip tells it whole.
-    if (program.text("PullForce").startsWith(u"4388"_s))
-        QCOMPARE(program.entry("PullForce")->toolTip(), comma ? u"4388,03"_s : u"4388.03"_s);
-}
-
-void SheetsTest::flowTotalShowsItsFirstDigits_data() {
-    QTest::addColumn<bool>("comma");
-    QTest::newRow("point") << false;
-    QTest::newRow("comma") << true;
-}
-
-// 81 flows of 123.86 make a total of five digits before the separator.
-void SheetsTest::flowTotalShowsItsFirstDigits() {
-    QFETCH(bool, comma);
-    useSeparator(comma);
-    RunningProgram program;
-    ModalCatcher boxes;
-    const auto local = [comma](QString text) { return comma ? text.replace(u'.', u',') : text; };
-    typeAll(program, {u"Psi2Text=80"_s, u"TempText=68"_s, u"BoreText=4"_s, u"StrokeText=10"_s,
-                      u"TimeText="_s + local(u"0.5"_s), u"NumCylText=2"_s, u"PSIDropText=2"_s,
-                      u"CvButton"_s});
-    QCOMPARE(program.text("CfmText"), local(u"123.86"_s));
-    for (int press = 0; press < 81; ++press)
-        program.click("CumFlow");
-    QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(program.text("CumCfmText"), local(u"10032.66"_s));
-    checkShownWhole(program, {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s, u"CumCfmText"_s});
-    QCOMPARE(program.entry("CumCfmText")->toolTip(), local(u"10032.66"_s));
-}
-
-void SheetsTest::pastedSpreadsheetCellCalculates_data() {
-    QTest::addColumn<bool>("comma");
-    QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("pressure");
-    QTest::addColumn<QStringList>("results");
-    QTest::newRow("point, Ctrl+V")
-        << false << u"80\n"_s << u"80"_s << QStringList{u"25"_s, u"5.64"_s, u"143"_s};
-    QTest::newRow("comma, Ctrl+V")
-        << true << u"80\r\n"_s << u"80"_s << QStringList{u"25"_s, u"5,64"_s, u"143"_s};
-    QTest::newRow("point, decimals")
-        << false << u"62.5\n"_s << u"62.5"_s << QStringList{u"32"_s, u"6.38"_s, u"162"_s};
-    QTest::newRow("comma, decimals")
-        << true << u"62,5\r\n"_s << u"62,5"_s << QStringList{u"32"_s, u"6,38"_s, u"162"_s};
-}
-
-// A spreadsheet copies a cell with a line break after it.
-void SheetsTest::pastedSpreadsheetCellCalculates() {
-    QFETCH(bool, comma);
-    QFETCH(QString, cell);
-    QFETCH(QString, pressure);
-    QFETCH(QStringList, results);
-    useSeparator(comma);
-    RunningProgram program;
-    ModalCatcher boxes;
-    typeAll(program, {u"ForceText=1000"_s, u"SafetyText=2"_s});
-    QGuiApplication::clipboard()->setText(cell);
-    QLineEdit* entry = program.entry("PsiText");
-    entry->setFocus();
-    entry->selectAll();
-    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-    for (const char* mirrored : {"PsiText", "ForcePsi", "Psi2Text"})
-        QCOMPARE(program.text(mirrored), pressure);
-    program.click("BoreButton");
-    QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(resultsOf(program, {u"AreaText"_s, u"BoreInchText"_s, u"BoreMMText"_s}), results);
 }
 
 void SheetsTest::pressureDropControlsAreHiddenButWork_data() {
