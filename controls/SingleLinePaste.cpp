@@ -27,9 +27,15 @@ QString TSingleLinePaste::firstLine(const QString& text) {
     return text.left(end - text.begin());
 }
 
+// The entry is asked about itself only for the events a paste comes by: others reach the
+// filter while the entry is being destroyed too, when it is no longer a QLineEdit.
 bool TSingleLinePaste::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::ContextMenu)
+        return false;
     if (m_entry.isReadOnly()) return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
         paste(QClipboard::Clipboard);
