@@ -27,7 +27,9 @@ void reportNextInWords(QAccessibleEvent* event) {
 }
 
 // The list reports its new value right after its currentIndexChanged; only that one report
-// is caught, and the way reports take is then as it was.
+// is caught, and reports then go their way as before. Catching every report for good would
+// hand each on through updateAccessibility a second time, which applies a list's model
+// change twice.
 void catchNextReport() {
     if (catchingNextReport) return;
     catchingNextReport = true;
