@@ -25,6 +25,9 @@
 ; Exit codes besides NSIS's own: 0 done, 1 cancelled by the user, 2 stopped by the script.
 !define EXIT_RUNNING 10
 !define EXIT_IN_USE 11
+; Done, but a file set aside was still in use and goes when Windows starts again (Windows'
+; ERROR_SUCCESS_REBOOT_REQUIRED, which deployment tools know).
+!define EXIT_RESTART 3010
 
 ; The file that could not be set aside; the step so far: "", "aside" or "writing".
 Var AsideFailed
@@ -145,11 +148,15 @@ Var Step
 !macroend
 
 ; The files set aside are not needed any more. One still in use (Windows renames a running
-; program, but does not delete it) goes when Windows starts again.
+; program, but does not delete it: one started after the look) goes when Windows starts
+; again, and the exit code says so.
 !macro DeleteSetAside
   !insertmacro ForEachShippedFile DeleteSetAsideFile
   !insertmacro DeleteSetAsideFile "${UNINSTALLER}"
   !insertmacro ForEachShippedFolder DeleteSetAsideFolder
   RMDir /REBOOTOK "${SET_ASIDE}"
   StrCpy $Step ""
+  ${If} ${RebootFlag}
+    SetErrorLevel ${EXIT_RESTART}
+  ${EndIf}
 !macroend
