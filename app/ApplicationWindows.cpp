@@ -49,7 +49,7 @@ void setWindowIcon() {
 void buildTheRest() {
     setWindowIcon();
     Velmora->buildRemainingSheets();
-    attachAccessibility(*Velmora);
+    attachAccessibility(*Velmora, Velmora->hooks());
     AboutBox = new TAboutBox;
     AboutBox1 = new TAboutBox1;
     AboutBox2 = new TAboutBox2;

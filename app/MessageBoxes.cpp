@@ -1,15 +1,13 @@
 #include "app/MessageBoxes.h"
 
-#include "app/accessibility/ResultAnnouncement.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    // Results written before the box are heard before it.
-    TResultAnnouncement::sayAllPending();
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+             const std::function<void()>& opening) {
+    if (opening) opening();
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -20,14 +18,14 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 
 } // namespace
 
-void showInformationBox(const QString& message) {
-    showBox(QMessageBox::Information, QStringLiteral("Information"), message);
+void showInformationBox(const QString& message, const std::function<void()>& opening) {
+    showBox(QMessageBox::Information, QStringLiteral("Information"), message, opening);
 }
 
-void showErrorReport(const QString& message) {
+void showErrorReport(const QString& message, const std::function<void()>& opening) {
     try {
         showBox(QMessageBox::Critical, QCoreApplication::applicationName(),
-                errorReportText(message));
+                errorReportText(message), opening);
     } catch (...) {
         // Nothing left to tell the user with; the program goes on.
     }

@@ -19,7 +19,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -41,7 +40,7 @@ constexpr int ReferenceRowPixels = 13;
 } // namespace
 
 TVelmora::TVelmora(QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<TVelmoraForms>()), m_sheetIo(*m_ui),
+    : QMainWindow(parent), m_ui(std::make_unique<TVelmoraForms>()), m_sheetIo(*m_ui, m_hooks),
       m_calculations(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
@@ -101,7 +100,6 @@ void TVelmora::applyFrameDesign() {
     m_ui->DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // The designed memo starts with one empty line; uic drops a text that is only a line break.
     m_ui->Memo1->setPlainText(QStringLiteral("\n"));
-    watchKeys(*m_ui->centralwidget);
 
     // Keyboard focus starts on the tab row.
     m_ui->PageControl1->tabBar()->setFocus();
@@ -186,15 +184,6 @@ void TVelmora::applyRemainingDesign() {
     const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
     for (QDateEdit* picker : {m_ui->DateTimePicker2, m_ui->DateTimePicker3})
         picker->setDisplayFormat(shortDate);
-
-    for (QWidget* sheet : {m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
-        watchKeys(*sheet);
-}
-
-// Ctrl+Tab and the date pickers' Tab are handled for every control that takes the focus.
-void TVelmora::watchKeys(QWidget& area) {
-    for (QWidget* control : area.findChildren<QWidget*>())
-        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
 }
 
 // The design writes its initial numbers with a point; shown with the user's own separator,
@@ -217,8 +206,9 @@ void TVelmora::prepareReferenceList(QComboBox* list) {
 
 template <typename Sender, typename Signal>
 void TVelmora::route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*)) {
-    connect(sender, signal, this,
-            [this, sender, handler] { runGuarded([&] { (this->*handler)(sender); }); });
+    connect(sender, signal, this, [this, sender, handler] {
+        runGuarded([&] { (this->*handler)(sender); }, m_hooks.messageBoxOpening);
+    });
 }
 
 void TVelmora::wireHandlers() {
@@ -235,7 +225,7 @@ void TVelmora::wireHandlers() {
     // A unit button's click is its becoming selected; clicking the selected one is nothing.
     for (QRadioButton* unit : {m_ui->ForceInch, m_ui->ForceMM})
         connect(unit, &QAbstractButton::toggled, this, [this, unit](bool selected) {
-            if (selected) runGuarded([&] { BoreForceChange(unit); });
+            if (selected) runGuarded([&] { BoreForceChange(unit); }, m_hooks.messageBoxOpening);
         });
     route(m_ui->CumFlow, &QAbstractButton::clicked, &TVelmora::CumFlowClick);
     route(m_ui->Reset, &QAbstractButton::clicked, &TVelmora::ResetClick);
@@ -246,37 +236,10 @@ void TVelmora::wireHandlers() {
 }
 
 bool TVelmora::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const bool tab = press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab;
-        const bool back = press->key() == Qt::Key_Backtab || press->modifiers() & Qt::ShiftModifier;
-        // Sheets change from every control, also from those that use Tab keys themselves.
-        if (tab && press->modifiers() & Qt::ControlModifier) {
-            showNeighbourSheet(back ? -1 : 1);
-            return true;
-        }
-        // A date picker is one stop; its day, month and year are reached with the arrow keys.
-        if (tab && qobject_cast<QDateEdit*>(watched)) {
-            focusNextPrevChild(!back);
-            return true;
-        }
-    }
     if (watched == m_ui->TabSheet1 && event->type() == QEvent::Show && m_ui->Image7 &&
         m_ui->Image7->pixmap().isNull())
         m_ui->Image7->setPixmap(QPixmap(QStringLiteral(":/pictures/system-diagram")));
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TVelmora::showNeighbourSheet(int step) {
-    QTabWidget* pages = m_ui->PageControl1;
-    const int count = pages->count();
-    for (int distance = 1; distance < count; ++distance) {
-        const int index = (pages->currentIndex() + step * distance + count) % count;
-        if (pages->isTabVisible(index) && pages->isTabEnabled(index)) {
-            pages->setCurrentIndex(index);
-            return;
-        }
-    }
 }
 
 void TVelmora::showEvent(QShowEvent* event) {

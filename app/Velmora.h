@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ViewHooks.h"
 #include "app/WindowSheetIo.h"
 #include "calc/Calculations.h"
 
@@ -29,6 +30,9 @@ public:
     bool isComplete() const { return m_complete; }
 
     const calc::CalculatorState& calculatorState() const { return m_calculations.state(); }
+    // What the window tells as results are shown and message boxes open; set by whoever
+    // assembles the program around it.
+    TViewHooks& hooks() { return m_hooks; }
 
     void BoreButtonClick(QObject* Sender);
     void CvButtonClick(QObject* Sender);
@@ -54,11 +58,9 @@ protected:
 private:
     void applyFrameDesign();
     void applyRemainingDesign();
-    void watchKeys(QWidget& area);
     void showWithDecimalSeparator(QLineEdit* input);
     void wireHandlers();
     void placeOnFirstShow();
-    void showNeighbourSheet(int step);
     void prepareReferenceList(QComboBox* list);
 
     // Runs `handler` inside the handler guard whenever `sender` emits `signal`.
@@ -66,6 +68,7 @@ private:
     void route(Sender* sender, Signal signal, void (TVelmora::*handler)(QObject*));
 
     std::unique_ptr<TVelmoraForms> m_ui;
+    TViewHooks m_hooks;
     TWindowSheetIo m_sheetIo;
     calc::Calculations m_calculations;
     bool m_placed = false;

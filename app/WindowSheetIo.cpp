@@ -3,7 +3,6 @@
 #include "app/EntryRules.h"
 #include "app/MessageBoxes.h"
 #include "app/VelmoraForms.h"
-#include "app/accessibility/ResultAnnouncement.h"
 
 using calc::Entry;
 using calc::Field;
@@ -78,10 +77,12 @@ bool TWindowSheetIo::isSelected(calc::MillimetreChoice choice) const {
 }
 
 void TWindowSheetIo::showResult(Field field, const std::string& text) {
-    setEntryText(fieldWidget(field), QString::fromStdString(text));
-    TResultAnnouncement::wrote(fieldWidget(field));
+    QLineEdit* shown = fieldWidget(field);
+    setEntryText(shown, QString::fromStdString(text));
+    // Also when the text is what it was: the calculation was still made, and is said again.
+    if (m_hooks.resultShown) m_hooks.resultShown(*shown);
 }
 
 void TWindowSheetIo::showInformation(const std::string& message) {
-    showInformationBox(QString::fromStdString(message));
+    showInformationBox(QString::fromStdString(message), m_hooks.messageBoxOpening);
 }

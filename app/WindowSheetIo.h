@@ -1,15 +1,17 @@
 #pragma once
 
+#include "app/ViewHooks.h"
 #include "calc/SheetIo.h"
 
 class QLineEdit;
 
 struct TVelmoraForms;
 
-// Lets the calculations read the window's entries and write its result fields.
+// Lets the calculations read the window's entries and write its result fields; tells the
+// window's hooks of each result shown and each message about to open.
 class TWindowSheetIo final : public calc::SheetIo {
 public:
-    explicit TWindowSheetIo(TVelmoraForms& ui) : m_ui(ui) {}
+    TWindowSheetIo(TVelmoraForms& ui, const TViewHooks& hooks) : m_ui(ui), m_hooks(hooks) {}
 
     std::string entryText(calc::Entry entry) const override;
     bool isSelected(calc::MillimetreChoice choice) const override;
@@ -21,4 +23,5 @@ private:
     QLineEdit* fieldWidget(calc::Field field) const;
 
     TVelmoraForms& m_ui;
+    const TViewHooks& m_hooks;
 };

@@ -1,5 +1,6 @@
 #include "app/accessibility/Accessibility.h"
 
+#include "app/ViewHooks.h"
 #include "app/accessibility/DialogReading.h"
 #include "app/accessibility/KeyboardRoutes.h"
 #include "app/accessibility/ReferenceListSpeech.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QWidget>
 
 void installAccessibility() {
@@ -25,10 +27,13 @@ template <typename Control> Control* named(QWidget& window, const char* name) {
 
 } // namespace
 
-void attachAccessibility(QMainWindow& mainWindow) {
-    new TKeyboardRoutes(mainWindow);
+void attachAccessibility(QMainWindow& mainWindow, TViewHooks& hooks) {
+    new TKeyboardRoutes(mainWindow, *named<QTabWidget>(mainWindow, "PageControl1"));
     new TDialogReading(&mainWindow);
-    new TResultAnnouncement(mainWindow);
+    auto* results = new TResultAnnouncement(mainWindow);
+    hooks.resultShown = [results](QLineEdit& field) { results->gather(field); };
+    // Results written before a message box are heard before it.
+    hooks.messageBoxOpening = [results] { results->say(); };
     for (const char* name : {"NFPA", "DISPOSABLE", "ISO"})
         makeReferenceListSpeak(*named<QComboBox>(mainWindow, name));
     nameEntriesByUnit(

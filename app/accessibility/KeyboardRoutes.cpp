@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <utility>
 
-TKeyboardRoutes::TKeyboardRoutes(QMainWindow& window) : QObject(&window), m_window(window) {
+TKeyboardRoutes::TKeyboardRoutes(QMainWindow& window, QTabWidget& sheets)
+    : QObject(&window), m_window(window), m_sheets(sheets) {
     // Dialogs keep their own Enter; only the main window's controls are routed here.
     qApp->installEventFilter(this);
 }
@@ -37,6 +39,19 @@ bool TKeyboardRoutes::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = press->modifiers() & ~Qt::KeypadModifier;
     const int key = press->key();
 
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && isOnASheet(*control)) {
+        const bool back = key == Qt::Key_Backtab || modifiers & Qt::ShiftModifier;
+        // Sheets change from every control, also from those that use Tab keys themselves.
+        if (modifiers & Qt::ControlModifier) {
+            showNeighbourSheet(back ? -1 : 1);
+            return true;
+        }
+        // A date picker is one stop; its day, month and year are reached with the arrow keys.
+        if (qobject_cast<QDateEdit*>(control)) {
+            moveFocusOn(*press);
+            return true;
+        }
+    }
     auto* button = qobject_cast<QPushButton*>(control);
     if (button && modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         button->click();
@@ -58,6 +73,28 @@ bool TKeyboardRoutes::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+bool TKeyboardRoutes::isOnASheet(const QWidget& control) const {
+    return control.focusPolicy() != Qt::NoFocus && m_window.centralWidget()->isAncestorOf(&control);
+}
+
+void TKeyboardRoutes::showNeighbourSheet(int step) {
+    const int count = m_sheets.count();
+    for (int distance = 1; distance < count; ++distance) {
+        const int index = (m_sheets.currentIndex() + step * distance + count) % count;
+        if (m_sheets.isTabVisible(index) && m_sheets.isTabEnabled(index)) {
+            m_sheets.setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+// The window takes the Tab as it takes one that no control uses: the focus goes to the stop
+// after the control (or before it).
+void TKeyboardRoutes::moveFocusOn(const QKeyEvent& tab) {
+    QKeyEvent windowTab(QEvent::KeyPress, tab.key(), tab.modifiers());
+    QApplication::sendEvent(&m_window, &windowTab);
 }
 
 // As Alt and a menu's letter do: the first menu opens, and the arrow keys go on from there.

@@ -1,23 +1,23 @@
 #include "app/accessibility/ResultAnnouncement.h"
 
+#include "app/accessibility/ResultSpeech.h"
 #include "controls/Announcer.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
 namespace {
 
 // "Minimum Bore Size in Inches" with the unit "Inches" is said "Minimum Bore Size 5.64 Inches".
-QString phrase(QLineEdit* field) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field);
+QString phrase(QLineEdit& field) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
     QString name = iface->text(QAccessible::Name);
     const QString unit = iface->text(QAccessible::Description);
     const QString unitSuffix = QStringLiteral(" in ") + unit;
     if (!unit.isEmpty() && name.endsWith(unitSuffix, Qt::CaseInsensitive))
         name.chop(unitSuffix.size());
-    QStringList words{name, field->text()};
+    QStringList words{name, field.text()};
     if (!unit.isEmpty()) words << unit;
     return words.join(u' ');
 }
@@ -25,14 +25,9 @@ QString phrase(QLineEdit* field) {
 } // namespace
 
 TResultAnnouncement::TResultAnnouncement(QWidget& window)
-    : QObject(&window), m_announcer(new TAnnouncer(&window)) {}
+    : QObject(&window), m_window(window), m_announcer(new TAnnouncer(&window)) {}
 
-void TResultAnnouncement::wrote(QLineEdit* field) {
-    if (auto* gathering = field->window()->findChild<TResultAnnouncement*>())
-        gathering->gather(field);
-}
-
-void TResultAnnouncement::gather(QLineEdit* field) {
+void TResultAnnouncement::gather(QLineEdit& field) {
     // Said when the calculation has returned to the event loop: all it wrote, in one sentence.
     if (m_phrases.isEmpty()) QTimer::singleShot(0, this, &TResultAnnouncement::say);
     m_phrases << phrase(field);
@@ -40,12 +35,6 @@ void TResultAnnouncement::gather(QLineEdit* field) {
 
 void TResultAnnouncement::say() {
     if (m_phrases.isEmpty()) return;
-    m_announcer->announce(m_phrases.join(QStringLiteral(", ")));
+    speakResults(*m_announcer, m_window, m_phrases.join(QStringLiteral(", ")));
     m_phrases.clear();
-}
-
-void TResultAnnouncement::sayAllPending() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (auto* gathering : window->findChildren<TResultAnnouncement*>())
-            gathering->say();
 }

@@ -16,16 +16,13 @@ class TResultAnnouncement : public QObject {
 public:
     explicit TResultAnnouncement(QWidget& window);
 
-    // Called as a result field is written.
-    static void wrote(QLineEdit* field);
-    // Says at once what every window gathered, as a message box is about to open.
-    static void sayAllPending();
-
+    // A result field was written, its text changed or not.
+    void gather(QLineEdit& field);
+    // Says at once what was gathered, as a message box is about to open.
     void say();
 
 private:
-    void gather(QLineEdit* field);
-
+    QWidget& m_window;
     TAnnouncer* m_announcer;
     QStringList m_phrases;
 };
