@@ -1,5 +1,7 @@
 #include "app/accessibility/ReferenceListSpeech.h"
 
+#include "app/accessibility/ListValueSpeech.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -30,6 +32,7 @@ void makeReferenceListSpeak(QComboBox& list) {
     for (int item = 0; item < list.count(); ++item)
         list.setItemData(item, spokenReferenceItem(list.itemText(item), separator),
                          Qt::AccessibleTextRole);
+    sayListValuesAsTheirItemsAreSpoken();
     // Screen readers take a closed list's value from the item selected in its popup; Qt
     // selects it there only when the popup opens.
     QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int current) {

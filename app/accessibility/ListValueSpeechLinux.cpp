@@ -1,0 +1,3 @@
+#include "app/accessibility/ListValueSpeech.h"
+
+void sayListValuesAsTheirItemsAreSpoken() {}
