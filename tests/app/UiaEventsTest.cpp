@@ -297,11 +297,12 @@ void UiaEventsTest::enterOnAButtonComesBackToIt() {
     const UiaEvent* toTheBox = lastFocus(opening);
     QVERIFY2(toTheBox && toTheBox->element.type == u"Button", qPrintable(listed(opening)));
     QCOMPARE(toTheBox->element.name, u"OK"_s);
+    // The focus comes back once the main window is active again.
+    QTRY_COMPARE(QApplication::focusWidget(), button);
     const QList<UiaEvent> closing = uia.take();
     const UiaEvent* back = lastFocus(closing);
     QVERIFY2(back, qPrintable(listed(closing)));
     QCOMPARE(back->element.objectName(), u"CvButton"_s);
-    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void UiaEventsTest::dialogsAreHeardOpeningAndClosing_data() {
@@ -361,6 +362,7 @@ void UiaEventsTest::dialogsAreHeardOpeningAndClosing() {
             found |= e.depth > 0 && (e.name + u' ' + e.value).simplified().contains(said);
         QVERIFY2(found, qPrintable(said));
     }
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program->entry("PsiText")));
     const QList<UiaEvent> closed = uia.take();
     const UiaEvent* back = lastFocus(closed);
     QVERIFY2(back, qPrintable(listed(closed)));
