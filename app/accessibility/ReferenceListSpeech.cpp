@@ -3,6 +3,7 @@
 #include "app/accessibility/ListValueSpeech.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -14,6 +15,27 @@ namespace {
 QString spokenNumber(QString number, QChar decimalSeparator) {
     if (number.startsWith(u'.')) number.prepend(u'0');
     return number.replace(u'.', decimalSeparator);
+}
+
+// Whether the next report goes through reportNextInWords, and where reports went before.
+bool catchingNextReport = false;
+QAccessible::UpdateHandler outerReportHandler = nullptr;
+
+void reportNextInWords(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(outerReportHandler);
+    catchingNextReport = false;
+    reportChosenItemInWords(*event);
+    QAccessible::updateAccessibility(event);
+}
+
+// The list reports its new value right after its currentIndexChanged; only that one report
+// is caught, and reports then go their way as before. Catching every report for good would
+// hand each on through updateAccessibility a second time, which applies a list's model
+// change twice.
+void catchNextReport() {
+    if (catchingNextReport) return;
+    catchingNextReport = true;
+    outerReportHandler = QAccessible::installUpdateHandler(reportNextInWords);
 }
 
 } // namespace
@@ -40,5 +62,14 @@ void makeReferenceListSpeak(QComboBox& list) {
         const QModelIndex index =
             list.model()->index(current, list.modelColumn(), list.rootModelIndex());
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        catchNextReport();
     });
+}
+
+void reportChosenItemInWords(QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ValueChanged) return;
+    auto* list = qobject_cast<QComboBox*>(event.object());
+    if (!list) return;
+    const QString words = list->currentData(Qt::AccessibleTextRole).toString();
+    if (!words.isEmpty()) static_cast<QAccessibleValueChangeEvent&>(event).setValue(words);
 }

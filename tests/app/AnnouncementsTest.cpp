@@ -22,7 +22,10 @@ private slots:
 
     void resultsAreAnnouncedOnceCalculated_data();
     void resultsAreAnnouncedOnceCalculated();
+    void unchangedResultsAreAnnouncedAgain_data();
+    void unchangedResultsAreAnnouncedAgain();
     void resultsWrittenBeforeAMessageAreAnnouncedFirst();
+    void resultsWrittenBeforeAnErrorReportAreAnnouncedFirst();
     void cutResultsAreHeardWhole_data();
     void cutResultsAreHeardWhole();
 
@@ -84,6 +87,28 @@ void AnnouncementsTest::resultsAreAnnouncedOnceCalculated() {
     QCOMPARE(listener.announced.size(), 1);
 }
 
+void AnnouncementsTest::unchangedResultsAreAnnouncedAgain_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("point") << false << "Force (Push) 188.4 Pounds, Force (Pull) 170 Pounds";
+    QTest::newRow("comma") << true << "Force (Push) 188,4 Pounds, Force (Pull) 170 Pounds";
+}
+
+// The second calculation writes the texts the fields already hold, which changes nothing a
+// screen reader would notice by itself; it is told all the same.
+void AnnouncementsTest::unchangedResultsAreAnnouncedAgain() {
+    QFETCH(bool, comma);
+    QFETCH(QString, said);
+    InLocale locale(program, localeOf(comma));
+    AnnouncementListener listener;
+    program->click("ForceButton");
+    QTRY_COMPARE(listener.announced.size(), 1);
+    program->click("ForceButton");
+    QTRY_COMPARE(listener.announced.size(), 2);
+    QCOMPARE(listener.announced.at(0).text, said);
+    QCOMPARE(listener.announced.at(1).text, said);
+}
+
 // The Cv calculation stops at a pressure outside the table, after showing the volume.
 void AnnouncementsTest::resultsWrittenBeforeAMessageAreAnnouncedFirst() {
     ModalCatcher boxes;
@@ -91,6 +116,21 @@ void AnnouncementsTest::resultsWrittenBeforeAMessageAreAnnouncedFirst() {
     program->type("Psi2Text", "150");
     program->click("CvButton");
     QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(listener.announced.size(), 1);
+    QCOMPARE(listener.announced.first().text, u"Volume 3.14 Cubic Inches"_s);
+    QVERIFY(!listener.announced.first().underABox);
+    QCoreApplication::processEvents();
+    QCOMPARE(listener.announced.size(), 1);
+}
+
+// With a stroke time of 0 the flow divides by zero, after the volume is shown.
+void AnnouncementsTest::resultsWrittenBeforeAnErrorReportAreAnnouncedFirst() {
+    ModalCatcher boxes;
+    AnnouncementListener listener;
+    program->type("TimeText", "0");
+    program->click("CvButton");
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().caption, u"Calculator"_s);
     QCOMPARE(listener.announced.size(), 1);
     QCOMPARE(listener.announced.first().text, u"Volume 3.14 Cubic Inches"_s);
     QVERIFY(!listener.announced.first().underABox);

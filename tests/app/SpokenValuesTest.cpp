@@ -25,6 +25,8 @@ private slots:
     void referenceItemsAreSaidInWords_data();
     void referenceItemsAreSaidInWords();
     void referenceListsReportTheirCurrentItem();
+    void chosenItemsAreReportedInWords_data();
+    void chosenItemsAreReportedInWords();
 
 private:
     std::unique_ptr<RunningProgram> program;
@@ -92,6 +94,33 @@ void SpokenValuesTest::referenceListsReportTheirCurrentItem() {
     QCOMPARE(selected.first().row(), 1);
     QAccessibleInterface* item = accessible(list->view())->child(1);
     QCOMPARE(item->text(QAccessible::Name), u"bore 1,50, rod 0,625"_s);
+}
+
+void SpokenValuesTest::chosenItemsAreReportedInWords_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("NFPA, point") << false << "NFPA"
+                                 << "bore 1.50, rod 0.625";
+    QTest::newRow("NFPA, comma") << true << "NFPA"
+                                 << "bore 1,50, rod 0,625";
+    // A list without words is reported as it is shown.
+    QTest::newRow("pipe flow") << false << "Flow" << QString();
+}
+
+// Qt reports a list's new value with the item as shown; what reaches a screen reader (on
+// Windows as a notification) is the item in words.
+void SpokenValuesTest::chosenItemsAreReportedInWords() {
+    QFETCH(bool, comma);
+    QFETCH(QString, list);
+    QFETCH(QString, reported);
+    InLocale locale(program, localeOf(comma));
+    auto* chosen = program->control<QComboBox>(list);
+    chosen->setCurrentIndex(1);
+    const QString shown = chosen->currentText();
+    QAccessibleValueChangeEvent report(chosen, shown);
+    reportChosenItemInWords(report);
+    QCOMPARE(report.value().toString(), reported.isEmpty() ? shown : reported);
 }
 
 QTEST_MAIN(SpokenValuesTest)
