@@ -1,7 +1,5 @@
 #include "app/accessibility/ReferenceListSpeech.h"
 
-#include "app/accessibility/ListValueSpeech.h"
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
@@ -54,7 +52,6 @@ void makeReferenceListSpeak(QComboBox& list) {
     for (int item = 0; item < list.count(); ++item)
         list.setItemData(item, spokenReferenceItem(list.itemText(item), separator),
                          Qt::AccessibleTextRole);
-    sayListValuesAsTheirItemsAreSpoken();
     // Screen readers take a closed list's value from the item selected in its popup; Qt
     // selects it there only when the popup opens.
     QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&list](int current) {

@@ -1,3 +1,0 @@
-#include "app/accessibility/ListValueSpeech.h"
-
-void sayListValuesAsTheirItemsAreSpoken() {}
