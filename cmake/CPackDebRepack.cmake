@@ -19,8 +19,26 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(MAKE_DIRECTORY "${root}/DEBIAN")
   file(CHMOD "${root}" "${root}/DEBIAN" ${folder_mode})
   file(COPY "${stage}/usr" DESTINATION "${root}")
-  file(COPY "${stage}/control" "${stage}/md5sums" DESTINATION "${root}/DEBIAN"
+  file(COPY "${stage}/md5sums" DESTINATION "${root}/DEBIAN"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  # CPack's Installed-Size adds up what the files and folders take on this file system (a
+  # folder is 4 KiB on ext4, less on tmpfs); counted instead as dpkg-gencontrol counts it:
+  # each file's size in KiB, rounded up, and 1 KiB for each folder.
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/usr/*")
+  set(kib 1)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${entry}" OR IS_SYMLINK "${entry}")
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE "${entry}" bytes)
+      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ "${stage}/control" control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
+         "${control}")
+  file(WRITE "${root}/DEBIAN/control" "${control}")
+  file(CHMOD "${root}/DEBIAN/control" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(REMOVE "${package}")
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CPACK_SOURCE_DATE_EPOCH}
