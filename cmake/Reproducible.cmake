@@ -6,7 +6,7 @@
 # else, in a tree that is no git checkout, the date of the changelog's newest entry, as
 # dpkg takes it.
 set(SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-set(epoch_origin "the environment")
+set(epoch_origin "set in the environment")
 if(SOURCE_DATE_EPOCH STREQUAL "")
   execute_process(COMMAND git rev-parse --show-toplevel
                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
