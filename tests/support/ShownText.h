@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <utility>
 
 // What an entry shows of its text, as seen on screen: the entry drawn as it is, and drawn
 // scrolled to the start or the end of its text. The caret is put back afterwards.
@@ -31,4 +32,48 @@ inline bool seenFromStart(QLineEdit& edit) {
     const QImage head = shown_text_detail::drawnWithCaretAt(edit, 0);
     edit.setCursorPosition(caret);
     return now == head;
+}
+
+// The entry draws what a plain entry of its size, font and colours draws of `text`, shown
+// from its first character.
+inline bool seenAs(QLineEdit& edit, const QString& text) {
+    QLineEdit plain(edit.parentWidget());
+    plain.setGeometry(edit.geometry());
+    plain.setFont(edit.font());
+    plain.setPalette(edit.palette());
+    plain.setReadOnly(edit.isReadOnly());
+    plain.setAlignment(edit.alignment());
+    plain.setText(text);
+    plain.setCursorPosition(0);
+    return plain.grab().toImage() == edit.grab().toImage();
+}
+
+// The room, in the entry's own pixels, between the inside of its frame and its text on
+// either side: the blank columns between the frame, where an empty entry turns to its base
+// colour, and the first and the last column the text changes.
+inline std::pair<qreal, qreal> textMargins(QLineEdit& edit) {
+    const QImage shown = edit.grab().toImage();
+    QLineEdit empty(edit.parentWidget());
+    empty.setGeometry(edit.geometry());
+    empty.setPalette(edit.palette());
+    empty.setReadOnly(edit.isReadOnly());
+    const QImage blank = empty.grab().toImage();
+    const QColor base = edit.palette().color(QPalette::Base);
+    const int middle = blank.height() / 2;
+    int inLeft = 0, inRight = blank.width() - 1;
+    while (inLeft < inRight && blank.pixelColor(inLeft, middle) != base)
+        ++inLeft;
+    while (inRight > inLeft && blank.pixelColor(inRight, middle) != base)
+        --inRight;
+    int first = -1, last = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(x, y) != blank.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    if (first < 0) return {-1, -1};
+    const qreal ratio = shown.devicePixelRatio();
+    return {(first - inLeft) / ratio, (inRight - last) / ratio};
 }
