@@ -7,7 +7,7 @@
 #include "dialogs/AboutBox1.h"
 #include "dialogs/AboutBox2.h"
 #include "look/DesignFonts.h"
-#include "look/DesignLook.h"
+#include "look/DesignStyle.h"
 #include "windowing/AfterFirstFrame.h"
 
 #include <QApplication>

@@ -11,8 +11,9 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/AboutBox1.h"
 #include "dialogs/AboutBox2.h"
+#include "look/BuildForm.h"
+#include "look/DesignFonts.h"
 #include "look/DesignLook.h"
-#include "look/FontStandIns.h"
 #include "look/ScreenPictures.h"
 #include "windowing/WindowPlacement.h"
 
@@ -34,7 +35,6 @@ TVelmora* Velmora = nullptr;
 namespace {
 
 constexpr QSize DesignedOuterSize(632, 453);
-const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 constexpr int WindowFontPixels = 9;
 constexpr int ReferenceRowPixels = 13;
 
@@ -45,7 +45,7 @@ TVelmora::TVelmora(QWidget* parent)
       m_calculations(m_sheetIo) {
     // The window's own font and colours are in place before its controls exist, so that
     // they inherit them as they are built rather than being told again one by one.
-    setFont(DesignLook::pixelFont(WindowFontFamily, WindowFontPixels));
+    setFont(DesignLook::pixelFont(DesignFonts::SansSerif, WindowFontPixels));
     setPalette(DesignLook::palette(QApplication::palette()));
     // An entry lays out its empty text in the application's font as it is made, before it
     // takes the window's; with the window's font standing in meanwhile, the desktop's font

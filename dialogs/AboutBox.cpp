@@ -1,6 +1,6 @@
 #include "dialogs/AboutBox.h"
 
-#include "look/FontStandIns.h"
+#include "look/BuildForm.h"
 #include "ui_AboutBox.h"
 
 TAboutBox::TAboutBox(QWidget* parent)

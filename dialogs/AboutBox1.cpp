@@ -1,6 +1,6 @@
 #include "dialogs/AboutBox1.h"
 
-#include "look/FontStandIns.h"
+#include "look/BuildForm.h"
 #include "look/ScreenPictures.h"
 #include "ui_AboutBox1.h"
 

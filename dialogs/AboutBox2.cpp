@@ -1,6 +1,6 @@
 #include "dialogs/AboutBox2.h"
 
-#include "look/FontStandIns.h"
+#include "look/BuildForm.h"
 #include "ui_AboutBox2.h"
 
 #include <QKeyEvent>

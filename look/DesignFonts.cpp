@@ -16,7 +16,7 @@ struct StandIn {
 };
 
 const StandIn StandIns[] = {
-    {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+    {SansSerif, QStringLiteral("Liberation Sans")},
     {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
 };
 

@@ -10,6 +10,9 @@
 // without that sort. Where a designed family is installed, it is asked for itself.
 namespace DesignFonts {
 
+// The sans serif the windows, their controls and the menus are designed in.
+inline const QString SansSerif = QStringLiteral("MS Sans Serif");
+
 // The family to ask for where a design names `family`, given the installed families as
 // QFontDatabase::families() lists them (a family of several foundries once for each, as
 // "Family [Foundry]"): the family itself if installed, else its stand-in if that is, else

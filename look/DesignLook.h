@@ -5,9 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
-#include <QProxyStyle>
 
-class QStyleOptionGroupBox;
 class QWidget;
 
 // The program's windows are drawn as designed, light, whatever colours the desktop uses.
@@ -22,7 +20,8 @@ QPalette palette(const QPalette& desktop);
 QFont pixelFont(const QString& family, int pixelHeight);
 
 // The font of the menu bar and of every menu: the menu font of the platform the designs were
-// made on, "MS Sans Serif" 8 points, which is 11 pixels high at 96 pixels per inch.
+// made on, the designed sans serif (DesignFonts::SansSerif) at 8 points, which is 11 pixels
+// high at 96 pixels per inch.
 QFont menuFont();
 
 // Sets one colour of the widget's palette; the others stay inherited.
@@ -39,31 +38,3 @@ void setColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 void applyDeclaredLook(QWidget& root);
 
 } // namespace DesignLook
-
-// Draws the few things the designs show differently from the desktop's style: lists that
-// open as a scrolling list rather than a menu, closed lists as a white field, and group
-// boxes as a plain frame without a tinted interior, broken by the caption. It also gives
-// the menu bar and every menu, down to the entries' right-click menus, the windows' light
-// colours and one font: a menu is a window of its own and inherits neither from the window
-// it belongs to.
-class TDesignStyle : public QProxyStyle {
-    Q_OBJECT
-
-public:
-    explicit TDesignStyle(QStyle* base);
-
-    void polish(QWidget* widget) override;
-    using QProxyStyle::polish;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override;
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl subControl, const QWidget* widget) const override;
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override;
-
-private:
-    void drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,
-                           const QWidget* widget) const;
-};

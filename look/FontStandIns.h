@@ -6,7 +6,7 @@
 // that family's stand-in (see DesignFonts) before the change reaches it. Made before a form
 // is built: the form sets the designed family on a control, and on a window before making
 // its controls, and controls lay out their text as soon as they are made or given a font.
-// The forms keep naming the designed families.
+// The forms keep naming the designed families; buildForm (BuildForm.h) puts one in place.
 class TFontStandIns : public QObject {
 public:
     TFontStandIns();
@@ -14,11 +14,3 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// Builds `form` on `host` with the stand-ins in place. Every form of the program is built
-// through here, so a new one cannot go without them (FormsTest checks that none is built
-// otherwise).
-template <typename Form, typename Host> void buildForm(Form& form, Host* host) {
-    const TFontStandIns standIns;
-    form.setupUi(host);
-}

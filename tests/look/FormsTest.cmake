@@ -1,8 +1,8 @@
-# Every form of the program is built through buildForm (look/FontStandIns.h), which puts the
+# Every form of the program is built through buildForm (look/BuildForm.h), which puts the
 # font stand-ins in place: no source of the program calls a form's setupUi but that one.
 #   cmake -DSOURCE_DIR=<top source folder> -P FormsTest.cmake
 cmake_minimum_required(VERSION 3.25)
-set(allowed look/FontStandIns.h)
+set(allowed look/BuildForm.h)
 set(found 0)
 foreach(library calc look windowing controls dialogs app)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
