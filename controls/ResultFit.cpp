@@ -33,7 +33,8 @@ QString shortened(const QLineEdit& field, const QFont& font, const QString& text
 
 } // namespace
 
-TResultFit::TResultFit(QLineEdit& field) : QObject(&field), m_field(field), m_designed(field.font()),
+TResultFit::TResultFit(QLineEdit& field)
+    : QObject(&field), m_field(field), m_designed(field.font()),
       m_inheritsDesigned(!field.testAttribute(Qt::WA_SetFont)) {
     field.installEventFilter(this);
     connect(&field, &QLineEdit::textChanged, this, &TResultFit::fit);
@@ -93,8 +94,8 @@ bool TResultFit::eventFilter(QObject*, QEvent* event) {
 void TResultFit::fit() {
     const QString text = m_field.text();
     const QFont font = fittedFont(m_field, m_designed, text);
-    m_shortened = EntryGeometry::fitsWhole(m_field, font, text) ? QString()
-                                                                 : shortened(m_field, font, text);
+    m_shortened =
+        EntryGeometry::fitsWhole(m_field, font, text) ? QString() : shortened(m_field, font, text);
     m_fitting = true;
     // Back at the designed font, a field that inherited it inherits it again.
     if (font == m_designed && m_inheritsDesigned && m_field.testAttribute(Qt::WA_SetFont))
@@ -123,7 +124,8 @@ void TResultFit::paintShortened() const {
     if (!m_field.hasSelectedText()) return;
     const qsizetype kept = m_shortened.size() - 1;
     const qsizetype start = qMin<qsizetype>(m_field.selectionStart(), kept);
-    const qsizetype end = m_field.selectionEnd() > kept ? m_shortened.size() : m_field.selectionEnd();
+    const qsizetype end =
+        m_field.selectionEnd() > kept ? m_shortened.size() : m_field.selectionEnd();
     if (start >= end) return;
     const int left = metrics.horizontalAdvance(m_shortened.left(start));
     const QString selected = m_shortened.mid(start, end - start);

@@ -24,6 +24,10 @@ void TDesignStyle::polish(QWidget* widget) {
         widget->setPalette(DesignLook::palette(QApplication::palette()));
         widget->setFont(DesignLook::menuFont());
     }
+    // A tooltip takes the desktop's tooltip colours, which on some desktops are a disabled
+    // grey on white; the designs' hints are black on light yellow.
+    if (widget->inherits("QTipLabel"))
+        widget->setPalette(DesignLook::palette(QApplication::palette()));
 }
 
 int TDesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

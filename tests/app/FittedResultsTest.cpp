@@ -70,7 +70,8 @@ void addRow(const char* steps, const char* field, const char* shown, const char*
 }
 
 // The field shows `shown` whole, clear of its frame, in the font named.
-void checkShown(QLineEdit& field, const QFont& designed, const QString& shown, const QString& font) {
+void checkShown(QLineEdit& field, const QFont& designed, const QString& shown,
+                const QString& font) {
     const QString name = field.objectName();
     QVERIFY2(seenAs(field, shown), qPrintable(name + u" does not show "_s + shown + field.text()));
     const auto [left, right] = textMargins(field);
@@ -97,8 +98,7 @@ void FittedResultsTest::resultsShowTheirWholeNumber_data() {
     const char* bore = "PsiText=10 ForceText=12345.6 SafetyText=1 BoreButton";
     addRow(bore, "AreaText", "1234.56", "8");
     addRow(bore, "BoreInchText", "39.66", "designed");
-    addRow("PsiText=80 ForceText=1000 SafetyText=2 BoreButton", "BoreInchText", "5.64",
-           "designed");
+    addRow("PsiText=80 ForceText=1000 SafetyText=2 BoreButton", "BoreInchText", "5.64", "designed");
     addRow("PsiText=80 ForceText=1000 SafetyText=2 BoreButton", "BoreMMText", "143", "designed");
     const char* force = "ForcePsi=90 BoreForce=8 RodForceText=1.375 ForceButton";
     addRow(force, "PushForce", "4521.6", "9");
@@ -194,16 +194,15 @@ void FittedResultsTest::fittingFollowsFailureAndReset() {
     checkShown(*program.entry("PullForce"), designed, u"942"_s, u"designed"_s);
 
     // The general error report after the area: the bores keep their fitted texts.
-    enter(program, {u"PsiText=10"_s, local(u"ForceText=12345.6"_s), u"SafetyText=1"_s,
-                    u"BoreButton"_s, u"PsiText=-60"_s, u"ForceText=100"_s,
-                    local(u"SafetyText=1.5"_s), u"BoreButton"_s});
+    enter(program,
+          {u"PsiText=10"_s, local(u"ForceText=12345.6"_s), u"SafetyText=1"_s, u"BoreButton"_s,
+           u"PsiText=-60"_s, u"ForceText=100"_s, local(u"SafetyText=1.5"_s), u"BoreButton"_s});
     QCOMPARE(boxes.take().size(), 1);
     checkShown(*program.entry("AreaText"), designed, local(u"-2.5"_s), u"designed"_s);
     checkShown(*program.entry("BoreInchText"), designed, local(u"39.66"_s), u"designed"_s);
 
-    enter(program, {u"Psi2Text=80"_s, u"BoreText=5"_s, u"StrokeText=60"_s,
-                    local(u"TimeText=0.5"_s), u"NumCylText=10"_s, u"CvButton"_s, u"CumFlow"_s,
-                    u"CumFlow"_s, u"CumFlow"_s});
+    enter(program, {u"Psi2Text=80"_s, u"BoreText=5"_s, u"StrokeText=60"_s, local(u"TimeText=0.5"_s),
+                    u"NumCylText=10"_s, u"CvButton"_s, u"CumFlow"_s, u"CumFlow"_s, u"CumFlow"_s});
     checkShown(*program.entry("CumCfmText"), designed, local(u"17417.19"_s), u"9"_s);
     enter(program, {u"Reset"_s});
     checkShown(*program.entry("CumCfmText"), designed, u"0"_s, u"designed"_s);

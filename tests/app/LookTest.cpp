@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolTip>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // The windows as they are drawn, pixel for pixel, against the reference images in
 // tests/app/references/ (references-windows/ for the Windows build). UPDATE_REFERENCES=1
@@ -28,6 +31,7 @@ public:
     enum class Scene {
         Sheet,        // a sheet as it starts
         Calculated,   // a sheet after its calculation (and, on the Cv sheet, the total)
+        CutTip,       // the force sheet calculated, with the tooltip of a shortened result
         ListOpen,     // the force sheet with a reference list open
         HiddenSheet,  // the sheet no user reaches, shown for the picture
         Dialog,       // a dialog opened by its menu command
@@ -137,25 +141,50 @@ QImage renderDialog(const char* command, QDialog* dialog, qreal pixelRatio) {
     return image;
 }
 
-QImage renderScene(LookTest::Scene scene, const QString& subject, qreal pixelRatio) {
+// The sheet's entries given their texts ("name=text"), then its calculation clicked, not
+// pressed with the mouse: no focus and no pointer over the window.
+void calculate(const QByteArray& sheet, const QStringList& entries) {
+    ModalCatcher boxes;
+    sheets()->setCurrentWidget(namedChild(*Velmora, sheet));
+    for (const QString& entry : entries)
+        namedChild<QLineEdit>(*Velmora, entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+    QList<const char*> buttons{"BoreButton"};
+    if (sheet == "ForceSheet") buttons = {"ForceButton"};
+    if (sheet == "CvSheet") buttons = {"CvButton", "CumFlow"};
+    for (const char* button : buttons)
+        namedChild<QAbstractButton>(*Velmora, button)->click();
+    if (!boxes.boxes().isEmpty()) qFatal("a calculation showed a message box");
+}
+
+// The tooltip the field shows when the pointer rests on it.
+QImage renderTip(const QByteArray& field, qreal pixelRatio) {
+    auto* entry = namedChild(*Velmora, field);
+    const QPoint centre = entry->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, entry->mapToGlobal(centre));
+    QCoreApplication::sendEvent(entry, &hover);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) tip = window;
+    if (!tip) qFatal("%s shows no tooltip", field.constData());
+    const QImage image = withPopup(Velmora, tip, pixelRatio);
+    QToolTip::hideText();
+    return image;
+}
+
+QImage renderScene(LookTest::Scene scene, const QString& subject, const QStringList& entries,
+                   qreal pixelRatio) {
     using Scene = LookTest::Scene;
     const QByteArray name = subject.toLatin1();
     switch (scene) {
     case Scene::Sheet:
         sheets()->setCurrentWidget(namedChild(*Velmora, name));
         break;
-    case Scene::Calculated: {
-        ModalCatcher boxes;
-        sheets()->setCurrentWidget(namedChild(*Velmora, name));
-        // Clicked, not pressed with the mouse: no focus and no pointer over the window.
-        QList<const char*> buttons{"BoreButton"};
-        if (name == "ForceSheet") buttons = {"ForceButton"};
-        if (name == "CvSheet") buttons = {"CvButton", "CumFlow"};
-        for (const char* button : buttons)
-            namedChild<QAbstractButton>(*Velmora, button)->click();
-        if (!boxes.boxes().isEmpty()) qFatal("a calculation showed a message box");
+    case Scene::Calculated:
+        calculate(name, entries);
         break;
-    }
+    case Scene::CutTip:
+        calculate("ForceSheet", entries);
+        return renderTip(name, pixelRatio);
     case Scene::ListOpen: {
         sheets()->setCurrentWidget(namedChild(*Velmora, "ForceSheet"));
         auto* list = namedChild<QComboBox>(*Velmora, name);
@@ -217,12 +246,35 @@ void LookTest::windowsLookAsReferenced_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<bool>("darkDesktop");
+    // Entries given their texts before a calculation ("name=text").
+    QTest::addColumn<QStringList>("entries");
     // Device pixels per design pixel: the process's own, as LOOK_SCALE set it (main()).
     QTest::addColumn<qreal>("pixelRatio");
     const qreal ratio = qApp->devicePixelRatio();
     const auto row = [ratio](const char* name, Scene scene, const char* subject, bool comma = false,
-                             bool dark = false) {
-        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << ratio;
+                             bool dark = false, const QStringList& entries = {}) {
+        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << entries
+                            << ratio;
+    };
+    // Results wider than their fields in the designed font: fitted whole, and one shortened.
+    const auto wideRows = [&](const char* suffix) {
+        const auto tag = [suffix](const char* name) {
+            static QList<QByteArray> tags;
+            tags << QByteArray(name) + suffix;
+            return tags.last().constData();
+        };
+        const QStringList fitted{u"ForcePsi=90"_s, u"BoreForce=8"_s, u"RodForceText=1.375"_s};
+        const QStringList shortened{u"ForcePsi=80"_s, u"BoreForce=543.21"_s, u"RodForceText=1"_s};
+        const QStringList shortenedComma{u"ForcePsi=80"_s, u"BoreForce=543,21"_s,
+                                         u"RodForceText=1"_s};
+        row(tag("force sheet at 90, 8 and 1.375"), Scene::Calculated, "ForceSheet", false, false,
+            fitted);
+        row(tag("force sheet at 80, 543.21 and 1"), Scene::Calculated, "ForceSheet", false, false,
+            shortened);
+        row(tag("force sheet at 80, 543,21 and 1, comma"), Scene::Calculated, "ForceSheet", true,
+            false, shortenedComma);
+        row(tag("force sheet, a shortened result's tooltip"), Scene::CutTip, "PushForce", false,
+            false, shortened);
     };
     if (ratio == HighDensityRatio) {
         // The pictures drawn for the screen's resolution, where they show.
@@ -231,6 +283,7 @@ void LookTest::windowsLookAsReferenced_data() {
         row("Cv sheet at start, 2x", Scene::Sheet, "CvSheet");
         row("Contact Information, 2x", Scene::Dialog, "AboutQuenlin1");
         row("link label, button held, 2x", Scene::LinkHeld, "UrlLabel1");
+        wideRows(", 2x");
         return;
     }
     QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1 or 2 (LOOK_SCALE)");
@@ -253,6 +306,7 @@ void LookTest::windowsLookAsReferenced_data() {
     row("dark desktop, link label's Copy menu", Scene::CopyMenuOpen, "UrlLabel1", false, true);
     row("link label, button held", Scene::LinkHeld, "UrlLabel1");
     row("bore sheet, its group box focused", Scene::Focused, "BoreSize");
+    wideRows("");
 }
 
 void LookTest::windowsLookAsReferenced() {
@@ -260,6 +314,7 @@ void LookTest::windowsLookAsReferenced() {
     QFETCH(QString, subject);
     QFETCH(bool, comma);
     QFETCH(bool, darkDesktop);
+    QFETCH(QStringList, entries);
     QFETCH(qreal, pixelRatio);
 
     QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
@@ -267,7 +322,7 @@ void LookTest::windowsLookAsReferenced() {
     if (darkDesktop) QApplication::setPalette(darkDesktopPalette());
     RunningProgram program;
     const QImage actual =
-        renderScene(scene, subject, pixelRatio).convertToFormat(QImage::Format_ARGB32);
+        renderScene(scene, subject, entries, pixelRatio).convertToFormat(QImage::Format_ARGB32);
 
     const QString base = fileBase(QTest::currentDataTag());
     const QString reference = QDir(ReferenceDir).filePath(base + QStringLiteral(".png"));
