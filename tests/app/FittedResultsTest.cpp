@@ -56,7 +56,8 @@ void enter(const RunningProgram& program, const QStringList& steps) {
 }
 
 // A row twice, with a point and with a comma: the steps, the field read, what it shows and
-// in what font: "designed", or the narrow face's pixel size.
+// in what font: "designed"; "narrow", the narrow face at the largest size, down to the
+// floor, that shows it whole and clear; or "floor", the narrow face at the floor.
 void addRow(const char* steps, const char* field, const char* shown, const char* font) {
     for (const bool comma : {false, true}) {
         const auto local = [comma](QString text) {
@@ -69,19 +70,36 @@ void addRow(const char* steps, const char* field, const char* shown, const char*
     }
 }
 
-// The field shows `shown` whole, clear of its frame, in the font named.
+// A plain entry like `field` shows `text` in `font` whole and clear of its frame.
+bool shownClear(QLineEdit& field, const QFont& font, const QString& text) {
+    const auto plain = plainLike(field, font, text);
+    const auto [left, right] = textMargins(*plain);
+    return !seenCut(*plain) && left >= ClearMargin && right >= ClearMargin;
+}
+
+QFont sized(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The field shows `shown` whole, clear of its frame, in the font the row names.
 void checkShown(QLineEdit& field, const QFont& designed, const QString& shown,
                 const QString& font) {
+    QVERIFY2(font == u"designed" || font == u"narrow" || font == u"floor", qPrintable(font));
     const QString name = field.objectName();
-    QVERIFY2(seenAs(field, shown), qPrintable(name + u" does not show "_s + shown + field.text()));
-    const auto [left, right] = textMargins(field);
-    QVERIFY2(left >= ClearMargin && right >= ClearMargin,
-             qPrintable(u"%1: %2 and %3 pixels beside the text"_s.arg(name).arg(left).arg(right)));
+    QVERIFY2(seenAs(field, shown), qPrintable(name + u" does not show "_s + shown));
+    QVERIFY2(shownClear(field, field.font(), shown), qPrintable(name));
+    const int pixels = field.font().pixelSize();
     if (font == u"designed") {
         QCOMPARE(field.font(), designed);
     } else {
         QCOMPARE(QFontInfo(field.font()).family(), Narrow);
-        QCOMPARE(field.font().pixelSize(), font.toInt());
+        QVERIFY2(!shownClear(field, designed, field.text()), "the designed font would do");
+        if (font == u"floor") QCOMPARE(pixels, FloorPixels);
+        QVERIFY2(pixels >= FloorPixels && pixels <= DesignedPixels, qPrintable(name));
+        if (font == u"narrow" && pixels < DesignedPixels)
+            QVERIFY2(!shownClear(field, sized(field.font(), pixels + 1), field.text()),
+                     qPrintable(name + u": a larger size would do"_s));
     }
     // Whole, it needs no tip; shortened, the tip holds it whole.
     QCOMPARE(field.toolTip(), shown == field.text() ? QString() : field.text());
@@ -96,27 +114,28 @@ void FittedResultsTest::resultsShowTheirWholeNumber_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("font");
     const char* bore = "PsiText=10 ForceText=12345.6 SafetyText=1 BoreButton";
-    addRow(bore, "AreaText", "1234.56", "8");
+    addRow(bore, "AreaText", "1234.56", "narrow");
     addRow(bore, "BoreInchText", "39.66", "designed");
     addRow("PsiText=80 ForceText=1000 SafetyText=2 BoreButton", "BoreInchText", "5.64", "designed");
     addRow("PsiText=80 ForceText=1000 SafetyText=2 BoreButton", "BoreMMText", "143", "designed");
     const char* force = "ForcePsi=90 BoreForce=8 RodForceText=1.375 ForceButton";
-    addRow(force, "PushForce", "4521.6", "9");
-    addRow(force, "PullForce", "4388.03", "8");
-    addRow("ForcePsi=80 BoreForce=2 RodForceText=0.625 ForceButton", "PullForce", "226.67", "9");
+    addRow(force, "PushForce", "4521.6", "narrow");
+    addRow(force, "PullForce", "4388.03", "narrow");
+    addRow("ForcePsi=80 BoreForce=2 RodForceText=0.625 ForceButton", "PullForce", "226.67",
+           "narrow");
     addRow("ForcePsi=90 BoreForce=12.1 RodForceText=1.375 ForceButton", "PushForce", "10343.87",
-           "7");
+           "narrow");
     const char* huge = "ForcePsi=80 BoreForce=543.21 RodForceText=1 ForceButton";
-    addRow(huge, "PushForce", "185308\u2026", "7");
-    addRow(huge, "PullForce", "185307\u2026", "7");
+    addRow(huge, "PushForce", "185308\u2026", "floor");
+    addRow(huge, "PullForce", "185307\u2026", "floor");
     addRow("ForcePsi=60 BoreForce=1 RodForceText=2 ForceButton", "PullForce", "-141.3", "designed");
     const char* cv = "Psi2Text=80 TempText=68 BoreText=5 StrokeText=60 TimeText=0.5 NumCylText=10 "
                      "PSIDropText=5 CvButton CumFlow CumFlow CumFlow";
     addRow(cv, "VolumeText", "11775", "designed");
-    addRow(cv, "CfmText", "5805.73", "8");
-    addRow(cv, "UserDropText", "280.218", "8");
-    addRow(cv, "CumCfmText", "17417.19", "9");
-    addRow("PsidCvEdit=0.0003 PsidButton", "PsidEdit", "60531.50", "9");
+    addRow(cv, "CfmText", "5805.73", "narrow");
+    addRow(cv, "UserDropText", "280.218", "narrow");
+    addRow(cv, "CumCfmText", "17417.19", "narrow");
+    addRow("PsidCvEdit=0.0003 PsidButton", "PsidEdit", "60531.50", "narrow");
 }
 
 void FittedResultsTest::resultsShowTheirWholeNumber() {
@@ -188,9 +207,9 @@ void FittedResultsTest::fittingFollowsFailureAndReset() {
     enter(program, {u"ForcePsi=80"_s, local(u"BoreForce=543.21"_s), u"RodForceText=1"_s,
                     u"ForceButton"_s, u"RodForceText=x"_s, u"ForceButton"_s});
     QCOMPARE(boxes.take().size(), 1);
-    checkShown(*program.entry("PushForce"), designed, local(u"185308\u2026"_s), u"7"_s);
+    checkShown(*program.entry("PushForce"), designed, local(u"185308\u2026"_s), u"floor"_s);
     enter(program, {u"BoreForce=4"_s, u"RodForceText=1"_s, u"ForceButton"_s});
-    checkShown(*program.entry("PushForce"), designed, local(u"1004.8"_s), u"9"_s);
+    checkShown(*program.entry("PushForce"), designed, local(u"1004.8"_s), u"narrow"_s);
     checkShown(*program.entry("PullForce"), designed, u"942"_s, u"designed"_s);
 
     // The general error report after the area: the bores keep their fitted texts.
@@ -203,7 +222,7 @@ void FittedResultsTest::fittingFollowsFailureAndReset() {
 
     enter(program, {u"Psi2Text=80"_s, u"BoreText=5"_s, u"StrokeText=60"_s, local(u"TimeText=0.5"_s),
                     u"NumCylText=10"_s, u"CvButton"_s, u"CumFlow"_s, u"CumFlow"_s, u"CumFlow"_s});
-    checkShown(*program.entry("CumCfmText"), designed, local(u"17417.19"_s), u"9"_s);
+    checkShown(*program.entry("CumCfmText"), designed, local(u"17417.19"_s), u"narrow"_s);
     enter(program, {u"Reset"_s});
     checkShown(*program.entry("CumCfmText"), designed, u"0"_s, u"designed"_s);
     QVERIFY(boxes.boxes().isEmpty());

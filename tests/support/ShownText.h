@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <memory>
 #include <utility>
 
 // What an entry shows of its text, as seen on screen: the entry drawn as it is, and drawn
@@ -34,18 +35,24 @@ inline bool seenFromStart(QLineEdit& edit) {
     return now == head;
 }
 
-// The entry draws what a plain entry of its size, font and colours draws of `text`, shown
-// from its first character.
+// A plain entry of the entry's size and colours showing `text` in `font` from its first
+// character.
+inline std::unique_ptr<QLineEdit> plainLike(QLineEdit& edit, const QFont& font,
+                                            const QString& text) {
+    auto plain = std::make_unique<QLineEdit>(edit.parentWidget());
+    plain->setGeometry(edit.geometry());
+    plain->setFont(font);
+    plain->setPalette(edit.palette());
+    plain->setReadOnly(edit.isReadOnly());
+    plain->setAlignment(edit.alignment());
+    plain->setText(text);
+    plain->setCursorPosition(0);
+    return plain;
+}
+
+// The entry draws what a plain entry of its size, font and colours draws of `text`.
 inline bool seenAs(QLineEdit& edit, const QString& text) {
-    QLineEdit plain(edit.parentWidget());
-    plain.setGeometry(edit.geometry());
-    plain.setFont(edit.font());
-    plain.setPalette(edit.palette());
-    plain.setReadOnly(edit.isReadOnly());
-    plain.setAlignment(edit.alignment());
-    plain.setText(text);
-    plain.setCursorPosition(0);
-    return plain.grab().toImage() == edit.grab().toImage();
+    return plainLike(edit, edit.font(), text)->grab().toImage() == edit.grab().toImage();
 }
 
 // The room, in the entry's own pixels, between the inside of its frame and its text on
@@ -53,11 +60,7 @@ inline bool seenAs(QLineEdit& edit, const QString& text) {
 // colour, and the first and the last column the text changes.
 inline std::pair<qreal, qreal> textMargins(QLineEdit& edit) {
     const QImage shown = edit.grab().toImage();
-    QLineEdit empty(edit.parentWidget());
-    empty.setGeometry(edit.geometry());
-    empty.setPalette(edit.palette());
-    empty.setReadOnly(edit.isReadOnly());
-    const QImage blank = empty.grab().toImage();
+    const QImage blank = plainLike(edit, edit.font(), QString())->grab().toImage();
     const QColor base = edit.palette().color(QPalette::Base);
     const int middle = blank.height() / 2;
     int inLeft = 0, inRight = blank.width() - 1;
