@@ -53,8 +53,8 @@ namespace {
 const QString ReferenceDir = QStringLiteral(LOOK_REFERENCE_DIR);
 const QString FontConfigFile = QStringLiteral(LOOK_TEST_DIR "/look-fonts.conf");
 
-// The ratio of the high-density rows (LookTest@2x).
-constexpr qreal HighDensityRatio = 2;
+// The ratios of the high-density rows: LookTest@2x, and on Windows LookTest@150% and @200%.
+const QList<qreal> HighDensityRatios{1.5, 2};
 
 const QColor DiffMark(255, 0, 0);
 // How much of the actual image shows under the marks of a difference image.
@@ -256,13 +256,15 @@ void LookTest::windowsLookAsReferenced_data() {
         QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << entries
                             << ratio;
     };
+    // A high-density row's name ends in its ratio.
+    const QByteArray suffix = ratio == 1 ? QByteArray() : ", " + QByteArray::number(ratio) + "x";
+    const auto tag = [suffix](const char* name) {
+        static QList<QByteArray> tags;
+        tags << QByteArray(name) + suffix;
+        return tags.last().constData();
+    };
     // Results wider than their fields in the designed font: fitted whole, and one shortened.
-    const auto wideRows = [&](const char* suffix) {
-        const auto tag = [suffix](const char* name) {
-            static QList<QByteArray> tags;
-            tags << QByteArray(name) + suffix;
-            return tags.last().constData();
-        };
+    const auto wideRows = [&] {
         const QStringList fitted{u"ForcePsi=90"_s, u"BoreForce=8"_s, u"RodForceText=1.375"_s};
         const QStringList shortened{u"ForcePsi=80"_s, u"BoreForce=543.21"_s, u"RodForceText=1"_s};
         const QStringList shortenedComma{u"ForcePsi=80"_s, u"BoreForce=543,21"_s,
@@ -276,17 +278,17 @@ void LookTest::windowsLookAsReferenced_data() {
         row(tag("force sheet, a shortened result's tooltip"), Scene::CutTip, "PushForce", false,
             false, shortened);
     };
-    if (ratio == HighDensityRatio) {
+    if (HighDensityRatios.contains(ratio)) {
         // The pictures drawn for the screen's resolution, where they show.
-        row("bore sheet at start, 2x", Scene::Sheet, "BoreSheet");
-        row("force sheet at start, 2x", Scene::Sheet, "ForceSheet");
-        row("Cv sheet at start, 2x", Scene::Sheet, "CvSheet");
-        row("Contact Information, 2x", Scene::Dialog, "AboutQuenlin1");
-        row("link label, button held, 2x", Scene::LinkHeld, "UrlLabel1");
-        wideRows(", 2x");
+        row(tag("bore sheet at start"), Scene::Sheet, "BoreSheet");
+        row(tag("force sheet at start"), Scene::Sheet, "ForceSheet");
+        row(tag("Cv sheet at start"), Scene::Sheet, "CvSheet");
+        row(tag("Contact Information"), Scene::Dialog, "AboutQuenlin1");
+        row(tag("link label, button held"), Scene::LinkHeld, "UrlLabel1");
+        wideRows();
         return;
     }
-    QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1 or 2 (LOOK_SCALE)");
+    QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1, 1.5 or 2");
     row("bore sheet at start", Scene::Sheet, "BoreSheet");
     row("force sheet at start", Scene::Sheet, "ForceSheet");
     row("Cv sheet at start", Scene::Sheet, "CvSheet");
@@ -306,7 +308,7 @@ void LookTest::windowsLookAsReferenced_data() {
     row("dark desktop, link label's Copy menu", Scene::CopyMenuOpen, "UrlLabel1", false, true);
     row("link label, button held", Scene::LinkHeld, "UrlLabel1");
     row("bore sheet, its group box focused", Scene::Focused, "BoreSize");
-    wideRows("");
+    wideRows();
 }
 
 void LookTest::windowsLookAsReferenced() {
@@ -365,10 +367,14 @@ void LookTest::windowsLookAsReferenced() {
 
 // The rendering conditions are the suite's own, so that no desktop setting changes an image:
 // the platform, the fonts, the scale, the style, the locale and a caret that does not blink.
-// LOOK_SCALE=2 runs the high-density rows instead, on a screen of that scale.
+// LOOK_SCALE=2 runs the high-density rows instead, on a screen of that scale. LOOK_PLATFORM
+// names another platform than offscreen, whose screen gives the scale (on Windows, its
+// system DPI): the windows platform draws the Windows style's parts for the screen, as a
+// Windows user sees them.
 int main(int argc, char* argv[]) {
     const QByteArray scale = qgetenv("LOOK_SCALE");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("LOOK_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? "offscreen" : platform);
     qputenv("FONTCONFIG_FILE", FontConfigFile.toLocal8Bit());
     for (const char* setting :
          {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
