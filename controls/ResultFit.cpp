@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace {
 
@@ -106,31 +107,43 @@ void TResultFit::fit() {
     m_field.update();
 }
 
-// As QLineEdit paints itself, with the shortened text in place of its own and no caret: a
-// result field is read, not typed in. A selection is shown over the characters it holds, and
-// over the ellipsis where it goes on past them.
+// As QLineEdit paints itself, through a text layout placed as its own is, with the shortened
+// text in place of its own and no caret: a result field is read, not typed in. A selection
+// is shown over the characters it holds, and over the ellipsis where it goes on past them.
 void TResultFit::paintShortened() const {
     QPainter painter(&m_field);
     const QStyleOptionFrame frame = EntryGeometry::frameOption(m_field);
     m_field.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, &m_field);
     const QRect area = EntryGeometry::textRect(m_field);
     painter.setClipRect(area);
+
+    QTextLayout layout(m_shortened, m_field.font(), &m_field);
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
     const QFontMetrics metrics = m_field.fontMetrics();
-    const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
-    const QPoint origin(area.x() + EntryGeometry::TextInset, top + metrics.ascent());
-    const QPalette& palette = m_field.palette();
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(origin, m_shortened);
-    if (!m_field.hasSelectedText()) return;
-    const qsizetype kept = m_shortened.size() - 1;
-    const qsizetype start = qMin<qsizetype>(m_field.selectionStart(), kept);
-    const qsizetype end =
-        m_field.selectionEnd() > kept ? m_shortened.size() : m_field.selectionEnd();
-    if (start >= end) return;
-    const int left = metrics.horizontalAdvance(m_shortened.left(start));
-    const QString selected = m_shortened.mid(start, end - start);
-    const QRect band(origin.x() + left, top, metrics.horizontalAdvance(selected), metrics.height());
-    painter.fillRect(band, palette.brush(QPalette::Highlight));
-    painter.setPen(palette.color(QPalette::HighlightedText));
-    painter.drawText(QPoint(band.x(), origin.y()), selected);
+    const int height = qMax(metrics.boundingRect(m_field.text()).height(), metrics.height());
+    const int top = area.y() + (area.height() - height + 1) / 2;
+    const QPoint origin(area.x() + EntryGeometry::TextInset,
+                        top - (qRound(line.ascent()) - metrics.ascent()));
+
+    QList<QTextLayout::FormatRange> selections;
+    if (m_field.hasSelectedText()) {
+        const qsizetype kept = m_shortened.size() - 1;
+        const int start = int(qMin<qsizetype>(m_field.selectionStart(), kept));
+        const int end =
+            m_field.selectionEnd() > kept ? int(m_shortened.size()) : m_field.selectionEnd();
+        QTextLayout::FormatRange selected;
+        selected.start = start;
+        selected.length = end - start;
+        selected.format.setBackground(m_field.palette().brush(QPalette::Highlight));
+        selected.format.setForeground(m_field.palette().brush(QPalette::HighlightedText));
+        selections << selected;
+    }
+    painter.setPen(m_field.palette().color(QPalette::Text));
+    layout.draw(&painter, origin, selections, area);
 }

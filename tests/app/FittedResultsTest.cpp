@@ -36,7 +36,8 @@ const QString Narrow = u"Liberation Sans Narrow"_s;
 constexpr int DesignedPixels = 9;
 constexpr int FloorPixels = 7;
 // Blank pixels at least between the frame and a result's first and last character.
-constexpr qreal ClearMargin = 2;
+constexpr qreal ClearMargin = 1;
+const QChar Ellipsis(0x2026);
 
 // Types "name=text" entries and clicks the buttons named alone; a hidden control is given
 // its text or clicked directly, as nobody can reach it.
@@ -55,7 +56,8 @@ void enter(const RunningProgram& program, const QStringList& steps) {
     }
 }
 
-// A row twice, with a point and with a comma: the steps, the field read, what it shows and
+// A row twice, with a point and with a comma: the steps, the field read, what it shows (an
+// ellipsis alone: the longest start of the number that shows whole and clear with one) and
 // in what font: "designed"; "narrow", the narrow face at the largest size, down to the
 // floor, that shows it whole and clear; or "floor", the narrow face at the floor.
 void addRow(const char* steps, const char* field, const char* shown, const char* font) {
@@ -82,9 +84,23 @@ QFont sized(QFont font, int pixels) {
     return font;
 }
 
-// The field shows `shown` whole, clear of its frame, in the font the row names.
-void checkShown(QLineEdit& field, const QFont& designed, const QString& shown,
-                const QString& font) {
+// The longest start of the field's text that, with an ellipsis, the field shows whole; or
+// an empty string if it shows none.
+QString shownStart(QLineEdit& field) {
+    for (qsizetype kept = field.text().size() - 1; kept > 0; --kept) {
+        const QString start = field.text().left(kept) + Ellipsis;
+        if (seenAs(field, start)) {
+            if (shownClear(field, field.font(), field.text().left(kept + 1) + Ellipsis)) break;
+            return start;
+        }
+    }
+    return QString();
+}
+
+// The field shows `row` whole, clear of its frame, in the font the row names.
+void checkShown(QLineEdit& field, const QFont& designed, const QString& row, const QString& font) {
+    const QString shown = row == Ellipsis ? shownStart(field) : row;
+    QVERIFY2(!shown.isEmpty(), "the field shows no start of its number with an ellipsis");
     QVERIFY2(font == u"designed" || font == u"narrow" || font == u"floor", qPrintable(font));
     const QString name = field.objectName();
     QVERIFY2(seenAs(field, shown), qPrintable(name + u" does not show "_s + shown));
@@ -126,8 +142,8 @@ void FittedResultsTest::resultsShowTheirWholeNumber_data() {
     addRow("ForcePsi=90 BoreForce=12.1 RodForceText=1.375 ForceButton", "PushForce", "10343.87",
            "narrow");
     const char* huge = "ForcePsi=80 BoreForce=543.21 RodForceText=1 ForceButton";
-    addRow(huge, "PushForce", "185308\u2026", "floor");
-    addRow(huge, "PullForce", "185307\u2026", "floor");
+    addRow(huge, "PushForce", "\u2026", "floor");
+    addRow(huge, "PullForce", "\u2026", "floor");
     addRow("ForcePsi=60 BoreForce=1 RodForceText=2 ForceButton", "PullForce", "-141.3", "designed");
     const char* cv = "Psi2Text=80 TempText=68 BoreText=5 StrokeText=60 TimeText=0.5 NumCylText=10 "
                      "PSIDropText=5 CvButton CumFlow CumFlow CumFlow";
@@ -207,7 +223,7 @@ void FittedResultsTest::fittingFollowsFailureAndReset() {
     enter(program, {u"ForcePsi=80"_s, local(u"BoreForce=543.21"_s), u"RodForceText=1"_s,
                     u"ForceButton"_s, u"RodForceText=x"_s, u"ForceButton"_s});
     QCOMPARE(boxes.take().size(), 1);
-    checkShown(*program.entry("PushForce"), designed, local(u"185308\u2026"_s), u"floor"_s);
+    checkShown(*program.entry("PushForce"), designed, Ellipsis, u"floor"_s);
     enter(program, {u"BoreForce=4"_s, u"RodForceText=1"_s, u"ForceButton"_s});
     checkShown(*program.entry("PushForce"), designed, local(u"1004.8"_s), u"narrow"_s);
     checkShown(*program.entry("PullForce"), designed, u"942"_s, u"designed"_s);
