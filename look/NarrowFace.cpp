@@ -1,5 +1,8 @@
 #include "look/NarrowFace.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
@@ -11,8 +14,9 @@ namespace NarrowFace {
 namespace {
 
 const QString Family = u"Liberation Sans Narrow"_s;
-// Present in Windows builds only (resources/CMakeLists.txt).
-const QString CarriedFile = u":/fonts/LiberationSansNarrow-Regular.ttf"_s;
+// In the "fonts" folder beside the program, where the Windows build puts it
+// (packaging/windows).
+const QString CarriedFile = u"fonts/LiberationSansNarrow-Regular.ttf"_s;
 
 bool installed() {
     const QString ofFoundry = Family + u" ["_s;
@@ -25,7 +29,8 @@ bool installed() {
 
 QString find() {
     if (installed()) return Family;
-    const int id = QFontDatabase::addApplicationFont(CarriedFile);
+    const QString carried = QDir(QCoreApplication::applicationDirPath()).filePath(CarriedFile);
+    const int id = QFileInfo::exists(carried) ? QFontDatabase::addApplicationFont(carried) : -1;
     return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
