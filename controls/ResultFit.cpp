@@ -18,8 +18,12 @@ int pixelsOf(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// Below 9 pixels the face's own table asks for no hinting, which Windows' GDI draws in a
+// pale grey. Vertical hinting keeps the stems dark: Qt draws it through DirectWrite on
+// Windows, and as fontconfig's slight hinting, the Linux default, elsewhere.
 QFont sized(QFont font, int pixels) {
     font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
