@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
@@ -78,7 +79,30 @@ void TUrlLabel::click() {
     const QString opened = target();
     if (isBlank(opened)) return;
     // Handed over as it stands: whatever opens it decides what to make of stray blanks.
-    QDesktopServices::openUrl(QUrl(opened));
+    if (!QDesktopServices::openUrl(QUrl(opened))) tellNotOpened(opened);
+}
+
+// Shown without waiting for it, so that the click, or a screen reader's press action, ends at
+// once and the caption takes its colour back; the box is modal all the same. A message box
+// is read by screen readers as an alert, its text with it.
+void TUrlLabel::tellNotOpened(const QString& address) {
+    if (m_notOpenedBox) return;
+    try {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, tr("Information"),
+            tr("Could not open %1\nPerhaps no web browser is set up on this computer.")
+                .arg(address),
+            QMessageBox::Ok, window());
+        box->setTextFormat(Qt::PlainText);
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_notOpenedBox = box;
+        box->show();
+    } catch (...) {
+        // Nothing left to tell the user with; the link stays usable.
+    }
 }
 
 void TUrlLabel::pressLeft() {

@@ -4,13 +4,16 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 
 class QAction;
 class QMenu;
+class QMessageBox;
 
 // A label that works as a web link: blue underlined caption, pointing-hand cursor, opens
-// its address on a left click and offers "Copy" on its context menu.
+// its address on a left click and offers "Copy" on its context menu. When the desktop
+// reports that it could not open the address, a message box over the window says so.
 class TUrlLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE setURL)
@@ -38,7 +41,8 @@ signals:
     void clicked();
 
 protected:
-    // Opens the address (or the caption when the address is blank).
+    // Opens the address (or the caption when the address is blank), and tells the user when
+    // the desktop could not.
     void click();
 
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +56,7 @@ private:
 
     void copyCaption();
     void pressLeft();
+    void tellNotOpened(const QString& address);
     // Loads the hand for the device pixel ratio, registers it and takes it as the cursor.
     void loadHand(qreal ratio);
 
@@ -62,6 +67,8 @@ private:
     QColor m_activeColor = DesignLook::Purple;
     QMenu* m_linkMenu = nullptr;
     QAction* m_copyItem = nullptr;
+    // The box that says the address could not be opened, while it stands.
+    QPointer<QMessageBox> m_notOpenedBox;
     // The left button is down and went down on the label.
     bool m_leftHeld = false;
     // The release of the current left press may count as a click (not after a double click).

@@ -1,6 +1,7 @@
 #include "controls/UrlLabel.h"
 
 #include "look/ScreenCursors.h"
+#include "support/ModalCatcher.h"
 #include "support/OpenedUrls.h"
 
 #include <QAccessible>
@@ -10,6 +11,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -27,6 +31,9 @@ private:
     const QString Address = QStringLiteral("https://www.zorvell.example/");
 
     OpenedUrls opened;
+    // Handles https without the slot it is asked for, so that opening fails as it does on a
+    // desktop without a browser.
+    QObject refusing;
     std::unique_ptr<QWidget> host;
     TUrlLabel* label = nullptr;
 
@@ -36,6 +43,26 @@ private:
     QPoint offLabel() const { return label->geometry().bottomRight() + QPoint(40, 40); }
     // The label's context menu, its only menu.
     QMenu* linkMenu() const { return label->findChild<QMenu*>(); }
+    // The message boxes standing over the label's window.
+    QList<QMessageBox*> shownBoxes() const {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : host->findChildren<QMessageBox*>())
+            if (box->isVisible()) shown << box;
+        return shown;
+    }
+
+    void refuseOpening() {
+        QDesktopServices::setUrlHandler(u"https"_s, &refusing, "open");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No such method"_s));
+    }
+    // Clicks the link with the mouse, or presses it as a screen reader does.
+    void follow(bool byScreenReader) {
+        if (byScreenReader)
+            QAccessible::queryAccessibleInterface(label)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+    }
 
 private slots:
     void initTestCase() {
@@ -62,6 +89,7 @@ private slots:
     }
 
     void cleanup() {
+        QDesktopServices::setUrlHandler(u"https"_s, &opened, "open");
         if (QMenu* menu = label ? linkMenu() : nullptr) menu->hide();
         host.reset();
         label = nullptr;
@@ -221,6 +249,75 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(opened.urls(), QList<QUrl>{QUrl(value)});
+    }
+
+    void toldWhenNotOpened_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("byScreenReader");
+        QTest::newRow("opened by a click") << false << false;
+        QTest::newRow("not opened by a click") << true << false;
+        QTest::newRow("opened by a screen reader") << false << true;
+        QTest::newRow("not opened by a screen reader") << true << true;
+    }
+    void toldWhenNotOpened() {
+        QFETCH(bool, refused);
+        QFETCH(bool, byScreenReader);
+        if (refused) refuseOpening();
+        {
+            // Answers a box that would hold the click up until it is closed: such a box is
+            // gone by the time the click returns, and the test does not hang on it.
+            const ModalCatcher catcher;
+            follow(byScreenReader);
+            QCOMPARE(catcher.boxes().size(), 0);
+        }
+        QCOMPARE(label->fontColor(), Blue);
+        QCOMPARE(opened.urls(), refused ? QList<QUrl>{} : QList<QUrl>{QUrl(Address)});
+        const QList<QMessageBox*> boxes = shownBoxes();
+        QCOMPARE(boxes.size(), refused ? 1 : 0);
+        if (!refused) return;
+        QMessageBox* box = boxes.first();
+        QCOMPARE(box->parentWidget(), host.get());
+        QCOMPARE(box->windowTitle(), u"Information"_s);
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->text(), u"Could not open https://www.zorvell.example/\n"
+                              u"Perhaps no web browser is set up on this computer."_s);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->buttons().size(), 1);
+        // Keys start on OK.
+        QCOMPARE(box->focusWidget(), box->button(QMessageBox::Ok));
+        // A screen reader hears an alert, its title and then its text.
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(alert);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), u"Information"_s);
+        QCOMPARE(alert->text(QAccessible::Value), box->text());
+
+        // Pressed again while the box stands (a screen reader can), it says so once.
+        refuseOpening();
+        follow(true);
+        QCOMPARE(shownBoxes().size(), 1);
+    }
+
+    void notOpenedBoxClosesByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space on OK") << int(Qt::Key_Space);
+    }
+    void notOpenedBoxClosesByKeyboard() {
+        QFETCH(int, key);
+        refuseOpening();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(shownBoxes().size(), 1);
+        QTest::keyClick(shownBoxes().first()->focusWidget(), Qt::Key(key));
+        QVERIFY(shownBoxes().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(host->findChildren<QMessageBox*>().isEmpty());
+        // The link goes on working, and tells again.
+        refuseOpening();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, onLabel());
+        QCOMPARE(shownBoxes().size(), 1);
     }
 
     void rightClickShowsCopyMenuAtPointer() {
