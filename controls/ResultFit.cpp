@@ -36,21 +36,13 @@ QString shortened(const QLineEdit& field, const QFont& font, const QString& text
     return Ellipsis;
 }
 
-} // namespace
-
-TResultFit::TResultFit(QLineEdit& field)
-    : QObject(&field), m_field(field), m_designed(field.font()),
-      m_inheritsDesigned(!field.testAttribute(Qt::WA_SetFont)) {
-    field.installEventFilter(this);
-    connect(&field, &QLineEdit::textChanged, this, &TResultFit::fit);
-    fit();
-}
-
-int TResultFit::floorPixels(int designedPixels) {
+// The smallest size a result is drawn at: three quarters of the designed size, rounded up.
+int floorPixels(int designedPixels) {
     return (designedPixels * 3 + 3) / 4;
 }
 
-QFont TResultFit::fittedFont(const QLineEdit& field, const QFont& designed, const QString& text) {
+// The font `text` is shown in, in a field designed with `designed`.
+QFont fittedFont(const QLineEdit& field, const QFont& designed, const QString& text) {
     if (EntryGeometry::fitsWhole(field, designed, text)) return designed;
     QFont narrow = designed;
     if (const QString family = NarrowFace::family(); !family.isEmpty()) {
@@ -66,8 +58,14 @@ QFont TResultFit::fittedFont(const QLineEdit& field, const QFont& designed, cons
     return sized(narrow, floor);
 }
 
-QString TResultFit::shownText() const {
-    return m_shortened.isEmpty() ? m_field.text() : m_shortened;
+} // namespace
+
+TResultFit::TResultFit(QLineEdit& field)
+    : QObject(&field), m_field(field), m_designed(field.font()),
+      m_inheritsDesigned(!field.testAttribute(Qt::WA_SetFont)) {
+    field.installEventFilter(this);
+    connect(&field, &QLineEdit::textChanged, this, &TResultFit::fit);
+    fit();
 }
 
 bool TResultFit::eventFilter(QObject*, QEvent* event) {

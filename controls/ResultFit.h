@@ -15,16 +15,6 @@ class TResultFit : public QObject {
 public:
     explicit TResultFit(QLineEdit& field);
 
-    // The smallest size a result is drawn at, in pixels, for a designed size: three quarters
-    // of it, rounded up.
-    static int floorPixels(int designedPixels);
-
-    // The font `text` is shown in, in a field designed with `designed`.
-    static QFont fittedFont(const QLineEdit& field, const QFont& designed, const QString& text);
-
-    // What the field draws of its text: the text itself, or its start and an ellipsis.
-    QString shownText() const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
