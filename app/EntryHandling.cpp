@@ -3,6 +3,7 @@
 #include "app/EntryRules.h"
 #include "controls/CutTextTip.h"
 #include "controls/NumberSelection.h"
+#include "controls/ResultFit.h"
 #include "controls/SingleLinePaste.h"
 
 #include <QAbstractSpinBox>
@@ -17,4 +18,9 @@ void prepareEntries(QWidget& area) {
         new TSingleLinePaste(*entry);
         new TCutTextTip(*entry);
     }
+}
+
+void fitResults(std::initializer_list<QLineEdit*> fields) {
+    for (QLineEdit* field : fields)
+        new TResultFit(*field);
 }

@@ -96,6 +96,7 @@ void TVelmora::applyFrameDesign() {
 
     showWithDecimalSeparator(m_ui->SafetyText);
     prepareEntries(*m_ui->BoreSheet);
+    fitResults({m_ui->AreaText, m_ui->BoreInchText, m_ui->BoreMMText});
     ScreenPictures::keepSharp(*m_ui->Image1, ScreenPictures::Logo);
     m_ui->DateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // The designed memo starts with one empty line; uic drops a text that is only a line break.
@@ -164,6 +165,8 @@ void TVelmora::applyRemainingDesign() {
     showWithDecimalSeparator(m_ui->RodForceText);
     for (QWidget* sheet : {m_ui->ForceSheet, m_ui->CvSheet, m_ui->TabSheet1})
         prepareEntries(*sheet);
+    fitResults({m_ui->PushForce, m_ui->PullForce, m_ui->VolumeText, m_ui->CfmText,
+                m_ui->UserDropText, m_ui->CumCfmText, m_ui->PsidEdit});
 
     // A design file cannot hold a text of blanks only; the last pipe-flow row is one.
     m_ui->Flow->setItemText(m_ui->Flow->count() - 1, QStringLiteral("      "));

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -24,6 +25,10 @@ void TDesignStyle::polish(QWidget* widget) {
         widget->setPalette(DesignLook::palette(QApplication::palette()));
         widget->setFont(DesignLook::menuFont());
     }
+    // A tooltip takes the desktop's tooltip colours, which on some desktops are a disabled
+    // grey on white; the designs' hints are black on light yellow.
+    if (widget->inherits("QTipLabel"))
+        widget->setPalette(DesignLook::palette(QApplication::palette()));
 }
 
 int TDesignStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -81,6 +86,18 @@ void TDesignStyle::drawControl(ControlElement element, const QStyleOption* optio
     // widens into a fragment of a tab across the pane's edge.
     if (element == CE_TabBarTab && option->rect.isEmpty()) return;
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TDesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    // A desktop theme draws a tooltip in colours of its own; the designs' hint is a plain box
+    // in the hint colours, as Qt's common style draws it.
+    if (element == PE_PanelTipLabel) {
+        const QBrush fill = option->palette.toolTipBase();
+        qDrawPlainRect(painter, option->rect, option->palette.toolTipText().color(), 1, &fill);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 // One plain line around a transparent interior, so the parent's white shows through. Its top

@@ -9,7 +9,7 @@ class QStyleOptionGroupBox;
 // boxes as a plain frame without a tinted interior, broken by the caption. It also gives
 // the menu bar and every menu, down to the entries' right-click menus, the windows' light
 // colours and one font: a menu is a window of its own and inherits neither from the window
-// it belongs to.
+// it belongs to. A tooltip, a window of its own too, gets the designs' hint colours.
 class TDesignStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ public:
                             QPainter* painter, const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
 
 private:
     void drawGroupBoxFrame(const QStyleOptionGroupBox& box, QPainter* painter,

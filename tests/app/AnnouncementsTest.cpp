@@ -142,23 +142,23 @@ void AnnouncementsTest::cutResultsAreHeardWhole_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("push");
     QTest::addColumn<QString>("pull");
-    QTest::newRow("point") << false << "4521.6"
-                           << "4388.03";
-    QTest::newRow("comma") << true << "4521,6"
-                           << "4388,03";
+    QTest::newRow("point") << false << "18530842.14"
+                           << "18530779.34";
+    QTest::newRow("comma") << true << "18530842,14"
+                           << "18530779,34";
 }
 
-// A result wider than its field has its whole text as a tooltip; a screen reader hears the
-// result as it hears one that fits: its name, its whole value and its unit, once.
+// A result too long for its field even when fitted has its whole text as a tooltip; a screen
+// reader hears the result as it hears one that fits: its name, its whole value and its unit, once.
 void AnnouncementsTest::cutResultsAreHeardWhole() {
     QFETCH(bool, comma);
     QFETCH(QString, push);
     QFETCH(QString, pull);
     InLocale locale(program, localeOf(comma));
     const QString separator = comma ? u","_s : u"."_s;
-    program->type("ForcePsi", "90");
-    program->type("BoreForce", "8");
-    program->type("RodForceText", u"1"_s + separator + u"375"_s);
+    program->type("ForcePsi", "80");
+    program->type("BoreForce", u"543"_s + separator + u"21"_s);
+    program->type("RodForceText", u"1"_s);
     AnnouncementListener listener;
     program->click("ForceButton");
     QTRY_COMPARE(listener.announced.size(), 1);

@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolTip>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // The windows as they are drawn, pixel for pixel, against the reference images in
 // tests/app/references/ (references-windows/ for the Windows build). UPDATE_REFERENCES=1
@@ -28,6 +31,7 @@ public:
     enum class Scene {
         Sheet,        // a sheet as it starts
         Calculated,   // a sheet after its calculation (and, on the Cv sheet, the total)
+        CutTip,       // the force sheet calculated, with the tooltip of a shortened result
         ListOpen,     // the force sheet with a reference list open
         HiddenSheet,  // the sheet no user reaches, shown for the picture
         Dialog,       // a dialog opened by its menu command
@@ -49,8 +53,8 @@ namespace {
 const QString ReferenceDir = QStringLiteral(LOOK_REFERENCE_DIR);
 const QString FontConfigFile = QStringLiteral(LOOK_TEST_DIR "/look-fonts.conf");
 
-// The ratio of the high-density rows (LookTest@2x).
-constexpr qreal HighDensityRatio = 2;
+// The ratios of the high-density rows: LookTest@2x, and on Windows LookTest@150% and @200%.
+const QList<qreal> HighDensityRatios{1.5, 2};
 
 const QColor DiffMark(255, 0, 0);
 // How much of the actual image shows under the marks of a difference image.
@@ -137,25 +141,50 @@ QImage renderDialog(const char* command, QDialog* dialog, qreal pixelRatio) {
     return image;
 }
 
-QImage renderScene(LookTest::Scene scene, const QString& subject, qreal pixelRatio) {
+// The sheet's entries given their texts ("name=text"), then its calculation clicked, not
+// pressed with the mouse: no focus and no pointer over the window.
+void calculate(const QByteArray& sheet, const QStringList& entries) {
+    ModalCatcher boxes;
+    sheets()->setCurrentWidget(namedChild(*Velmora, sheet));
+    for (const QString& entry : entries)
+        namedChild<QLineEdit>(*Velmora, entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+    QList<const char*> buttons{"BoreButton"};
+    if (sheet == "ForceSheet") buttons = {"ForceButton"};
+    if (sheet == "CvSheet") buttons = {"CvButton", "CumFlow"};
+    for (const char* button : buttons)
+        namedChild<QAbstractButton>(*Velmora, button)->click();
+    if (!boxes.boxes().isEmpty()) qFatal("a calculation showed a message box");
+}
+
+// The tooltip the field shows when the pointer rests on it.
+QImage renderTip(const QByteArray& field, qreal pixelRatio) {
+    auto* entry = namedChild(*Velmora, field);
+    const QPoint centre = entry->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, entry->mapToGlobal(centre));
+    QCoreApplication::sendEvent(entry, &hover);
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) tip = window;
+    if (!tip) qFatal("%s shows no tooltip", field.constData());
+    const QImage image = withPopup(Velmora, tip, pixelRatio);
+    QToolTip::hideText();
+    return image;
+}
+
+QImage renderScene(LookTest::Scene scene, const QString& subject, const QStringList& entries,
+                   qreal pixelRatio) {
     using Scene = LookTest::Scene;
     const QByteArray name = subject.toLatin1();
     switch (scene) {
     case Scene::Sheet:
         sheets()->setCurrentWidget(namedChild(*Velmora, name));
         break;
-    case Scene::Calculated: {
-        ModalCatcher boxes;
-        sheets()->setCurrentWidget(namedChild(*Velmora, name));
-        // Clicked, not pressed with the mouse: no focus and no pointer over the window.
-        QList<const char*> buttons{"BoreButton"};
-        if (name == "ForceSheet") buttons = {"ForceButton"};
-        if (name == "CvSheet") buttons = {"CvButton", "CumFlow"};
-        for (const char* button : buttons)
-            namedChild<QAbstractButton>(*Velmora, button)->click();
-        if (!boxes.boxes().isEmpty()) qFatal("a calculation showed a message box");
+    case Scene::Calculated:
+        calculate(name, entries);
         break;
-    }
+    case Scene::CutTip:
+        calculate("ForceSheet", entries);
+        return renderTip(name, pixelRatio);
     case Scene::ListOpen: {
         sheets()->setCurrentWidget(namedChild(*Velmora, "ForceSheet"));
         auto* list = namedChild<QComboBox>(*Velmora, name);
@@ -217,23 +246,49 @@ void LookTest::windowsLookAsReferenced_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<bool>("darkDesktop");
+    // Entries given their texts before a calculation ("name=text").
+    QTest::addColumn<QStringList>("entries");
     // Device pixels per design pixel: the process's own, as LOOK_SCALE set it (main()).
     QTest::addColumn<qreal>("pixelRatio");
     const qreal ratio = qApp->devicePixelRatio();
     const auto row = [ratio](const char* name, Scene scene, const char* subject, bool comma = false,
-                             bool dark = false) {
-        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << ratio;
+                             bool dark = false, const QStringList& entries = {}) {
+        QTest::newRow(name) << scene << QString::fromLatin1(subject) << comma << dark << entries
+                            << ratio;
     };
-    if (ratio == HighDensityRatio) {
+    // A high-density row's name ends in its ratio.
+    const QByteArray suffix = ratio == 1 ? QByteArray() : ", " + QByteArray::number(ratio) + "x";
+    const auto tag = [suffix](const char* name) {
+        static QList<QByteArray> tags;
+        tags << QByteArray(name) + suffix;
+        return tags.last().constData();
+    };
+    // Results wider than their fields in the designed font: fitted whole, and one shortened.
+    const auto wideRows = [&] {
+        const QStringList fitted{u"ForcePsi=90"_s, u"BoreForce=8"_s, u"RodForceText=1.375"_s};
+        const QStringList shortened{u"ForcePsi=80"_s, u"BoreForce=543.21"_s, u"RodForceText=1"_s};
+        const QStringList shortenedComma{u"ForcePsi=80"_s, u"BoreForce=543,21"_s,
+                                         u"RodForceText=1"_s};
+        row(tag("force sheet at 90, 8 and 1.375"), Scene::Calculated, "ForceSheet", false, false,
+            fitted);
+        row(tag("force sheet at 80, 543.21 and 1"), Scene::Calculated, "ForceSheet", false, false,
+            shortened);
+        row(tag("force sheet at 80, 543,21 and 1, comma"), Scene::Calculated, "ForceSheet", true,
+            false, shortenedComma);
+        row(tag("force sheet, a shortened result's tooltip"), Scene::CutTip, "PushForce", false,
+            false, shortened);
+    };
+    if (HighDensityRatios.contains(ratio)) {
         // The pictures drawn for the screen's resolution, where they show.
-        row("bore sheet at start, 2x", Scene::Sheet, "BoreSheet");
-        row("force sheet at start, 2x", Scene::Sheet, "ForceSheet");
-        row("Cv sheet at start, 2x", Scene::Sheet, "CvSheet");
-        row("Contact Information, 2x", Scene::Dialog, "AboutQuenlin1");
-        row("link label, button held, 2x", Scene::LinkHeld, "UrlLabel1");
+        row(tag("bore sheet at start"), Scene::Sheet, "BoreSheet");
+        row(tag("force sheet at start"), Scene::Sheet, "ForceSheet");
+        row(tag("Cv sheet at start"), Scene::Sheet, "CvSheet");
+        row(tag("Contact Information"), Scene::Dialog, "AboutQuenlin1");
+        row(tag("link label, button held"), Scene::LinkHeld, "UrlLabel1");
+        wideRows();
         return;
     }
-    QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1 or 2 (LOOK_SCALE)");
+    QVERIFY2(ratio == 1, "LookTest runs at a device pixel ratio of 1, 1.5 or 2");
     row("bore sheet at start", Scene::Sheet, "BoreSheet");
     row("force sheet at start", Scene::Sheet, "ForceSheet");
     row("Cv sheet at start", Scene::Sheet, "CvSheet");
@@ -253,6 +308,7 @@ void LookTest::windowsLookAsReferenced_data() {
     row("dark desktop, link label's Copy menu", Scene::CopyMenuOpen, "UrlLabel1", false, true);
     row("link label, button held", Scene::LinkHeld, "UrlLabel1");
     row("bore sheet, its group box focused", Scene::Focused, "BoreSize");
+    wideRows();
 }
 
 void LookTest::windowsLookAsReferenced() {
@@ -260,6 +316,7 @@ void LookTest::windowsLookAsReferenced() {
     QFETCH(QString, subject);
     QFETCH(bool, comma);
     QFETCH(bool, darkDesktop);
+    QFETCH(QStringList, entries);
     QFETCH(qreal, pixelRatio);
 
     QLocale::setDefault(comma ? QLocale(QLocale::German, QLocale::Germany)
@@ -267,7 +324,7 @@ void LookTest::windowsLookAsReferenced() {
     if (darkDesktop) QApplication::setPalette(darkDesktopPalette());
     RunningProgram program;
     const QImage actual =
-        renderScene(scene, subject, pixelRatio).convertToFormat(QImage::Format_ARGB32);
+        renderScene(scene, subject, entries, pixelRatio).convertToFormat(QImage::Format_ARGB32);
 
     const QString base = fileBase(QTest::currentDataTag());
     const QString reference = QDir(ReferenceDir).filePath(base + QStringLiteral(".png"));
@@ -310,10 +367,14 @@ void LookTest::windowsLookAsReferenced() {
 
 // The rendering conditions are the suite's own, so that no desktop setting changes an image:
 // the platform, the fonts, the scale, the style, the locale and a caret that does not blink.
-// LOOK_SCALE=2 runs the high-density rows instead, on a screen of that scale.
+// LOOK_SCALE=2 runs the high-density rows instead, on a screen of that scale. LOOK_PLATFORM
+// names another platform than offscreen, whose screen gives the scale (on Windows, its
+// system DPI): the windows platform draws the Windows style's parts for the screen, as a
+// Windows user sees them.
 int main(int argc, char* argv[]) {
     const QByteArray scale = qgetenv("LOOK_SCALE");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("LOOK_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? "offscreen" : platform);
     qputenv("FONTCONFIG_FILE", FontConfigFile.toLocal8Bit());
     for (const char* setting :
          {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",

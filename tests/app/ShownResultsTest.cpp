@@ -77,9 +77,12 @@ void ShownResultsTest::forceResultsShowTheirFirstDigits() {
     const QStringList fields{u"PushForce"_s, u"PullForce"_s};
     checkRow(program, "ForceButton", fields);
     checkShownWhole(program, fields);
-    // The pull force of the table's row is cut in its field: its tip tells it whole.
-    if (program.text("PullForce").startsWith(u"4388"_s))
-        QCOMPARE(program.entry("PullForce")->toolTip(), comma ? u"4388,03"_s : u"4388.03"_s);
+    // The pull force of the table's row is wider than its field in the designed font: fitted,
+    // it shows whole and needs no tip.
+    if (program.text("PullForce").startsWith(u"4388"_s)) {
+        QVERIFY(seenAs(*program.entry("PullForce"), comma ? u"4388,03"_s : u"4388.03"_s));
+        QCOMPARE(program.entry("PullForce")->toolTip(), QString());
+    }
 }
 
 void ShownResultsTest::flowTotalShowsItsFirstDigits_data() {
@@ -104,7 +107,8 @@ void ShownResultsTest::flowTotalShowsItsFirstDigits() {
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(program.text("CumCfmText"), local(u"10032.66"_s));
     checkShownWhole(program, {u"VolumeText"_s, u"CfmText"_s, u"UserDropText"_s, u"CumCfmText"_s});
-    QCOMPARE(program.entry("CumCfmText")->toolTip(), local(u"10032.66"_s));
+    QVERIFY(seenAs(*program.entry("CumCfmText"), local(u"10032.66"_s)));
+    QCOMPARE(program.entry("CumCfmText")->toolTip(), QString());
 }
 
 void ShownResultsTest::pastedSpreadsheetCellCalculates_data() {

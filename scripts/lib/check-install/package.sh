@@ -15,7 +15,7 @@ check_package() {
        <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/|./|p' | grep -v '/$' | sort) ||
     fail "the package's files differ from the installed ones"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for package in libqt6svg6 fonts-liberation2 libqt6widgets6; do
+  for package in libqt6svg6 fonts-liberation2 fonts-liberation libqt6widgets6; do
     grep -qE "(^|, )$package( |,|\$)" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
   recommends=$(dpkg-deb -f "$deb" Recommends)
