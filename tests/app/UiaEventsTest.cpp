@@ -257,6 +257,7 @@ void UiaEventsTest::keysGiveFocusToWhatHasTheKeyboard_data() {
     row("Alt+H", "PsiText", {QKeyCombination(Qt::AltModifier, Qt::Key_H)});
     row("Down in the Help menu", "PsiText",
         {QKeyCombination(Qt::AltModifier, Qt::Key_H), Qt::Key_Down});
+    row("Alt+F", "PsiText", {QKeyCombination(Qt::AltModifier, Qt::Key_F)});
     row("Tab in the tab row", "qt_tabwidget_tabbar", {Qt::Key_Tab});
 }
 
