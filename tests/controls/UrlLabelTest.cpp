@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,8 @@ private:
     static constexpr QColor Purple{128, 0, 128};
     const QString Caption = QStringLiteral("www.zorvell.example");
     const QString Address = QStringLiteral("https://www.zorvell.example/");
+    // Long past what a click takes: a box still open then holds the click up.
+    static constexpr std::chrono::milliseconds HeldUpAfter{2000};
 
     OpenedUrls opened;
     // Handles https without the slot it is asked for, so that opening fails as it does on a
@@ -265,8 +268,10 @@ private slots:
         if (refused) refuseOpening();
         {
             // Answers a box that would hold the click up until it is closed: such a box is
-            // gone by the time the click returns, and the test does not hang on it.
-            const ModalCatcher catcher;
+            // gone by the time the click returns, and the test does not hang on it. Only one
+            // still open after a long while counts: showing a box runs the event loop on some
+            // platforms (Windows), and a box shown without waiting must not be taken for it.
+            const ModalCatcher catcher(HeldUpAfter);
             follow(byScreenReader);
             QCOMPARE(catcher.boxes().size(), 0);
         }

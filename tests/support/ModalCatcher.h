@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 // Answers every message box that opens while it lives, and records what it said,
 // so that tests can drive handlers that stop for the user.
@@ -16,8 +17,9 @@ public:
         QMessageBox::Icon icon;
     };
 
-    ModalCatcher() {
-        m_timer.setInterval(5);
+    // Looks for a box every `interval` the event loop runs.
+    explicit ModalCatcher(std::chrono::milliseconds interval = std::chrono::milliseconds(5)) {
+        m_timer.setInterval(interval);
         connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::answer);
         m_timer.start();
     }
