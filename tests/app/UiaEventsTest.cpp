@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -46,12 +45,6 @@ private:
 namespace {
 
 const QString TabRow = u"qt_tabwidget_tabbar"_s;
-
-// A text written with a point, as the regional settings show it.
-QString regional(const QString& pointText) {
-    static const QRegularExpression decimalPoint(u"(?<=\\d)\\.(?=\\d)"_s);
-    return QString(pointText).replace(decimalPoint, regionalDecimalSeparator());
-}
 
 QString listed(const QList<UiaEvent>& events) {
     QStringList lines;

@@ -3,7 +3,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
@@ -41,16 +40,6 @@ private:
     UiaRecording uia;
     std::unique_ptr<RunningProgram> program;
 };
-
-namespace {
-
-// A text written with a point, as the regional settings show it.
-QString regional(const QString& pointText) {
-    static const QRegularExpression decimalPoint(u"(?<=\\d)\\.(?=\\d)"_s);
-    return QString(pointText).replace(decimalPoint, regionalDecimalSeparator());
-}
-
-} // namespace
 
 void UiaTreeTest::initTestCase() {
     QVERIFY2(uia.loaded(), "the system folder's uiautomationcore.dll is not the recorder "

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -162,6 +163,12 @@ inline QString regionalDecimalSeparator() {
     wchar_t reported[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, reported, 4);
     return QString::fromWCharArray(reported);
+}
+
+// A text written with a point, as the regional settings show it.
+inline QString regional(const QString& pointText) {
+    static const QRegularExpression decimalPoint(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    return QString(pointText).replace(decimalPoint, regionalDecimalSeparator());
 }
 
 // The element of a tree for a control, by its object name (nullptr when it is not there).
